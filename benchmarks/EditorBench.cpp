@@ -4,7 +4,8 @@
 
 #include "device/SimulatedInstrument.h"
 #include "device/VirtualMidiBackend.h"
-#include "dialogs/SilentUserDialogs.h"
+#include "session/SilentUserDialogs.h"
+#include "editor/FindComponent.h"
 #include "editor/MainComponent.h"
 
 namespace
@@ -76,6 +77,23 @@ void runEditorBenchmarks()
         std::cout << "Editor\n";
         printFigure ("load a library preset, every control changes (target < 2)", time / loads, "ms");
         printFigure ("  MIDI messages sent per load", (double) messages.load() / (5.0 * loads), "");
+
+        // A knob turned as the mouse turns it, up to the bytes on the port:
+        // a 14-bit knob (two controllers) and a 7-bit one.
+        for (const auto* name : { "Filter Pitch Track", "Filter Cutoff" })
+        {
+            auto* knob = findComponent<juce::Slider> (main, name);
+            constexpr int moves = 2000;
+            messages = 0;
+
+            const auto moveTime = medianMilliseconds (5, [&]
+                                                      {
+                                                          for (int i = 0; i < moves; ++i)
+                                                              knob->setValue (knob->getMinimum() + 1 + (i % 100), juce::sendNotificationSync); });
+
+            printFigure ("move \"" + juce::String (name) + "\" to its bytes (target < 0.02)", moveTime / moves, "ms");
+            printFigure ("  MIDI messages sent per move", (double) messages.load() / (5.0 * moves), "");
+        }
     }
 
     folder.deleteRecursively();

@@ -3,7 +3,7 @@
 #include "BenchUtil.h"
 
 #include "device/VirtualMidiBackend.h"
-#include "dialogs/SilentUserDialogs.h"
+#include "session/SilentUserDialogs.h"
 #include "editor/FindComponent.h"
 #include "librarymanager/LibraryManagerComponent.h"
 #include "model/AppFolders.h"

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Fails when a source folder includes a folder above it, or when the data and
-# device layers include a GUI or graphics module (they must work without a
-# window).
+# Fails when a source folder includes a folder above it. (That the GUI-free
+# core includes no GUI module is the build's own rule: see the test
+# Layering.GuiFreeCoreRefusesGuiModules.)
 #   layering-check.sh SRC_DIR
 set -euo pipefail
 src="$1"
 
 # Each folder may include the folders of its own rank and below.
-declare -A rank=([model]=0 [device]=1 [appearance]=2 [dialogs]=3 [editor]=4 [librarymanager]=5 [app]=6)
+declare -A rank=([model]=0 [device]=1 [session]=2 [appearance]=3 [dialogs]=4 [editor]=5 [librarymanager]=6 [app]=7)
 failures=0
 
 for folder in "${!rank[@]}"; do
@@ -24,16 +24,15 @@ for folder in "${!rank[@]}"; do
     done < <(grep -rHE '^\s*#\s*include "[a-z]+/' "$src/$folder" || true)
 done
 
-# The data and device layers, and the editor's session with what it uses,
-# work without a window.
-gui_free=("$src/model" "$src/device" "$src/dialogs/UserDialogs.h"
-          "$src/editor/EditorSession.h" "$src/editor/EditorSession.cpp"
-          "$src/editor/PresetCommands.h" "$src/editor/PresetCommands.cpp")
+# Every folder of src/ has its rank.
+for dir in "$src"/*/; do
+    folder="$(basename "$dir")"
 
-while IFS= read -r line; do
-    echo "GUI module in GUI-free code: $line"
-    failures=$((failures + 1))
-done < <(grep -rHE '#\s*include <juce_(gui_basics|gui_extra|graphics|opengl)' "${gui_free[@]}" || true)
+    if [ -z "${rank[$folder]+x}" ]; then
+        echo "src/$folder/ has no rank in this check"
+        failures=$((failures + 1))
+    fi
+done
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures layering problem(s)"

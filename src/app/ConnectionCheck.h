@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/UserDialogs.h"
+#include "session/UserDialogs.h"
 
 /** What the start-up connection check works on (the main component). */
 class ConnectionCheckTarget

@@ -132,7 +132,8 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
                             juce::Colour (0xffd3d3d3),
                             juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton,
                             false)
-    , help ({ services.settings, services.dialogs, runner, opener, ResourceLoader::getInstance().getResourceFolder() })
+    , help ({ services.settings, services.dialogs, runner, opener, ResourceLoader::getInstance().getResourceFolder(), [this]
+              { return session != nullptr ? session->getFirmwareVersion() : juce::String(); } })
 {
     session = std::make_unique<EditorSession> (services);
     mainComponent = new MainComponent (*session);

@@ -5,7 +5,7 @@
 #include "appearance/DefaultLook.h"
 #include "appearance/MenuBarLook.h"
 #include "dialogs/HelpCommands.h"
-#include "dialogs/UserDialogs.h"
+#include "session/UserDialogs.h"
 #include "editor/MainComponent.h"
 #include "model/BuildInfo.h"
 

@@ -16,7 +16,7 @@ constexpr int presetRequested = (int) DeviceLink::SyncState::presetRequested;
 constexpr int bankRequested = (int) DeviceLink::SyncState::bankRequested;
 } // namespace
 
-DeviceLink::DeviceLink (DevicePorts& p, EditorSettings& s)
+DeviceLink::DeviceLink (DevicePorts& p, const EditorSettings& s)
     : ports (p)
     , settings (s)
     , sender (p, {})
@@ -25,26 +25,20 @@ DeviceLink::DeviceLink (DevicePorts& p, EditorSettings& s)
 
 DeviceLink::~DeviceLink()
 {
-    // Release a reply that waits for the message thread, close the ports
-    // (which waits for that reply to return), and only then let calls still
-    // queued for the message thread know that the link is gone.
-    shuttingDown = true;
+    // Closing waits for a reply being handled to return; calls it handed
+    // to the message thread then find the link gone.
     closeDevicePorts();
     alive.reset();
 }
 
 void DeviceLink::closeDevicePorts()
 {
-    portsChanging = true;
     ports.closeDevicePorts();
-    portsChanging = false;
 }
 
 void DeviceLink::openDevicePorts()
 {
-    portsChanging = true;
     ports.openDevicePorts (this);
-    portsChanging = false;
 }
 
 void DeviceLink::runOnMessageThread (std::function<void()> function)
@@ -57,26 +51,12 @@ void DeviceLink::runOnMessageThread (std::function<void()> function)
         return;
     }
 
-    struct Call
-    {
-        std::function<void()> function;
-        juce::WaitableEvent done;
-    };
-
-    auto call = std::make_shared<Call>();
-    call->function = std::move (function);
     std::weak_ptr<bool> linkAlive = alive;
 
-    juce::MessageManager::callAsync ([call, linkAlive]
+    juce::MessageManager::callAsync ([function = std::move (function), linkAlive]
                                      {
                                          if (linkAlive.lock() != nullptr)
-                                             call->function();
-
-                                         call->done.signal(); });
-
-    while (! call->done.wait (5))
-        if (portsChanging || shuttingDown)
-            return;
+                                             function(); });
 }
 
 juce::File DeviceLink::getCacheFile() const
@@ -101,12 +81,8 @@ void DeviceLink::loadStartUpBank()
 
     deviceLibrary = BXVandoriumLibrary();
 
-    for (int slot = 1; slot <= BankDump::numSlots; ++slot)
-    {
-        BXVandoriumPreset preset;
-        preset.name = juce::String::formatted ("PRESET %d", slot);
-        deviceLibrary.presets.push_back (preset);
-    }
+    for (int slot = 0; slot < BankDump::numSlots; ++slot)
+        deviceLibrary.presets.push_back (BankDump::defaultPresetFor (slot));
 }
 
 //==============================================================================
@@ -180,8 +156,7 @@ void DeviceLink::advanceFrom (int expectedState)
     if (! syncState.compare_exchange_strong (expectedState, newState))
         return;
 
-    // The clock restarts before anything waits for the message thread: a
-    // tick during the hand-overs below must not time out the new request.
+    // Each request has its own ten seconds.
     syncElapsedMs = 0;
 
     // Nothing goes out once a time-out has ended the run meanwhile.
@@ -192,13 +167,15 @@ void DeviceLink::advanceFrom (int expectedState)
         runOnMessageThread ([this]
                             { syncProgress = 0.0; });
 
-    // The state as it is when the call runs: a time-out may have ended the
-    // run meanwhile, and the window must not show a run that is over.
-    runOnMessageThread ([this]
+    // Each step is told in turn; but once a time-out has ended the run, a
+    // step still on its way is not: the window must not show a run that is over.
+    runOnMessageThread ([this, reached = (SyncState) newState]
                         {
-                            const auto current = getSyncState();
-                            listeners.call ([current] (Listener& l)
-                                            { l.syncStateChanged (current); }); });
+                            if (reached != SyncState::idle && getSyncState() == SyncState::idle)
+                                return;
+
+                            listeners.call ([reached] (Listener& l)
+                                            { l.syncStateChanged (reached); }); });
 }
 
 void DeviceLink::sendRequestFor (int newState)
@@ -235,7 +212,7 @@ void DeviceLink::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMe
         // The version text is read on the message thread, so it is set there.
         if (const auto version = DeviceMessages::firmwareVersionFrom (message))
             runOnMessageThread ([this, text = *version]
-                                { settings.firmwareVersion = text; });
+                                { firmwareVersion = text; });
 
         advanceFrom (identityRequested);
     }
@@ -255,22 +232,33 @@ void DeviceLink::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMe
         // An answer in time stays in time while it is handed over.
         syncElapsedMs = 0;
 
-        // Owned by the call: an abandoned wait may let it run later.
-        auto received = std::make_shared<BXVandoriumLibrary> (std::move (*bank));
+        // The run ends on the message thread, once the bank copy is replaced,
+        // so nobody sees the run over with the old bank still shown.
+        auto received = std::make_shared<std::pair<BXVandoriumLibrary, juce::MemoryBlock>> (std::move (*bank), juce::MemoryBlock (message.getSysExData(), (size_t) message.getSysExDataSize()));
 
         runOnMessageThread ([this, received]
-                            {
-                                deviceLibrary = std::move (*received);
-                                listeners.call ([] (Listener& l)
-                                                { l.bankReplaced (BankChange::synchronised); }); });
-
-        if (! writeCache (juce::MemoryBlock (message.getSysExData(), (size_t) message.getSysExDataSize())))
-            runOnMessageThread ([this]
-                                { listeners.call ([] (Listener& l)
-                                                  { l.cacheWriteFailed(); }); });
-
-        advanceFrom (bankRequested);
+                            { takeReceivedBank (std::move (received->first), received->second); });
     }
+}
+
+void DeviceLink::takeReceivedBank (BXVandoriumLibrary bank, const juce::MemoryBlock& payload)
+{
+    // A time-out, or a second dump, may have ended the run meanwhile.
+    if (getSyncState() != SyncState::bankRequested)
+        return;
+
+    // The copy on disk first (written where every other write of it happens):
+    // once the window shows the bank, the next start shows it too.
+    const auto cached = writeCache (payload);
+    deviceLibrary = std::move (bank);
+    listeners.call ([] (Listener& l)
+                    { l.bankReplaced (BankChange::synchronised); });
+
+    if (! cached)
+        listeners.call ([] (Listener& l)
+                        { l.cacheWriteFailed(); });
+
+    advanceFrom (bankRequested);
 }
 
 //==============================================================================

@@ -70,7 +70,7 @@ public:
         virtual void cacheWriteFailed() {}
     };
 
-    DeviceLink (DevicePorts& ports, EditorSettings& settings);
+    DeviceLink (DevicePorts& ports, const EditorSettings& settings);
     ~DeviceLink() override;
 
     void addListener (Listener* listener) { listeners.add (listener); }
@@ -117,12 +117,17 @@ public:
     bool replaceDevicePreset (const BXVandoriumPreset& preset, int slot);
 
     /** Opens the instrument's ports with this link as the input callback,
-        and closes them; waits of a reply in progress are released meanwhile.
+        and closes them.
     */
     void openDevicePorts();
     void closeDevicePorts();
 
     bool isDeviceConnected() const noexcept { return ports.deviceConnected; }
+
+    /** The firmware the instrument reported in the last Sync ("v1.1.0"),
+        empty before; read and set on the message thread.
+    */
+    const juce::String& getFirmwareVersion() const noexcept { return firmwareVersion; }
 
     //==============================================================================
     juce::File getCacheFile() const;
@@ -143,22 +148,25 @@ private:
     void sendRequestFor (int newState);
     bool writeCache (const juce::MemoryBlock& payload) const;
 
-    /** Runs a function on the message thread and waits for it, as the input
-        callback must. The wait is abandoned while the ports are being closed
-        or reopened: the message thread is then waiting for this very
-        callback to return, and waiting on would deadlock. A call that runs
-        after the link is gone is skipped.
+    /** Hands a function to the message thread and returns at once: the
+        MIDI thread never waits for the window. Calls run in the order they
+        were handed over; one that comes after the link is gone is skipped.
     */
     void runOnMessageThread (std::function<void()> function);
 
+    /** On the message thread: the bank that arrived is written to the cache
+        and becomes the bank copy, if the run it answers still waits for it.
+    */
+    void takeReceivedBank (BXVandoriumLibrary bank, const juce::MemoryBlock& payload);
+
     DevicePorts& ports;
-    EditorSettings& settings;
+    const EditorSettings& settings;
+    juce::String firmwareVersion;
     DeviceSender sender;
     Listeners<Listener> listeners;
     std::atomic<int> syncState { (int) SyncState::startingUp };
     std::atomic<int> syncElapsedMs { 0 };
     std::shared_ptr<bool> alive = std::make_shared<bool> (true);
-    std::atomic<bool> portsChanging { false }, shuttingDown { false };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DeviceLink)
 };

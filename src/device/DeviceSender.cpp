@@ -5,6 +5,7 @@
 #include "model/EffectTable.h"
 #include "model/ParameterTable.h"
 #include "model/PresetFields.h"
+#include "model/WaveformTable.h"
 
 DeviceSender::DeviceSender (DevicePorts& p, std::function<int()> source)
     : ports (p)
@@ -44,10 +45,8 @@ void DeviceSender::sendPreset (const BXVandoriumPreset& preset)
 {
     sendPresetName (preset.name);
 
-    // The three scan knobs do nothing for the first three waveforms; the
-    // views send them as 0 there, and so does this.
-    constexpr int firstScanningWaveform = 3;
-    const auto scanning = preset.waveform >= firstScanningWaveform;
+    // As the views show it: the scan knobs at rest for a waveform that does not scan.
+    const auto played = WaveformTable::asPlayed (preset);
 
     for (const auto& parameter : ParameterTable::parameters())
     {
@@ -55,17 +54,12 @@ void DeviceSender::sendPreset (const BXVandoriumPreset& preset)
             continue;
 
         const auto* field = findPresetField (parameter.presetField);
-        const auto value = juce::jlimit (parameter.minimum, parameter.maximum, field->get (preset));
+        const auto value = juce::jlimit (parameter.minimum, parameter.maximum, field->get (played));
 
         if (parameter.descriptor == 0)
-        {
             sendEffectName (EffectTable::effects[(size_t) value].listText);
-            continue;
-        }
-
-        const juce::String name (parameter.presetField);
-        const auto isScanKnob = name == "scanRate" || name == "scanAmount" || name == "scanPosition";
-        sendPackedMessage (parameter.descriptor, isScanKnob && ! scanning ? 0 : value);
+        else
+            sendPackedMessage (parameter.descriptor, value);
     }
 }
 

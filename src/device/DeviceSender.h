@@ -20,8 +20,9 @@ public:
     void sendPresetName (const juce::String& name);
 
     /** A whole preset as the instrument's current sound: its name, then
-        every parameter in the parameter table's order (the scan knobs as 0
-        for a waveform that does not scan, the effect as its name).
+        every parameter in the parameter table's order, as the controls show
+        it (the scan knobs at rest for a waveform that does not scan, the
+        effect as its name).
     */
     void sendPreset (const BXVandoriumPreset& preset);
     void sendEffectName (const juce::String& effectName);

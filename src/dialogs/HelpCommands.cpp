@@ -19,7 +19,7 @@ bool HelpCommands::showSettingsDialog (juce::Component* centreAround, const std:
     int result = 0;
 
     {
-        SettingsDialog dialog (switches);
+        SettingsDialog dialog (switches, services.firmwareVersion != nullptr ? services.firmwareVersion() : juce::String());
         result = services.runner.runModal (dialog, "Settings", centreAround);
     }
 

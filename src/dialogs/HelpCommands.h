@@ -19,6 +19,7 @@ public:
         ModalDialogRunner& runner;
         DocumentOpener& opener;
         juce::File resourceFolder;
+        std::function<juce::String()> firmwareVersion; // for the settings dialog
     };
 
     static constexpr const char* instrumentManual = "Vandorium_Manual_6_25.pdf";

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MessageBoxLook.h"
-#include "UserDialogs.h"
+#include "session/UserDialogs.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -4,7 +4,7 @@
 #include "appearance/DesignLayout.h"
 #include "appearance/ResourceLoader.h"
 
-SettingsDialog::SettingsDialog (SettingsSwitches& s, float uiScale)
+SettingsDialog::SettingsDialog (SettingsSwitches& s, const juce::String& firmwareVersion, float uiScale)
     : switches (s)
     , scale (uiScale)
 {
@@ -50,7 +50,7 @@ SettingsDialog::SettingsDialog (SettingsSwitches& s, float uiScale)
     tooltipsSwitch.setToggleState (settings.showTooltips, juce::dontSendNotification);
 
     versionLabel.setFont (getFuturaFont (15.0f * scale));
-    versionLabel.setText (versionText (settings.firmwareVersion), juce::dontSendNotification);
+    versionLabel.setText (versionText (firmwareVersion), juce::dontSendNotification);
 
     onCommand = [this] (int result)
     { DialogWindowRunner::closeDialogHolding (*this, result); };

@@ -21,7 +21,8 @@ public:
         showQuickStartGuide = 1002
     };
 
-    SettingsDialog (SettingsSwitches& switches, float scale = getUiScale());
+    /** firmwareVersion: what the instrument reported, empty before a Sync. */
+    SettingsDialog (SettingsSwitches& switches, const juce::String& firmwareVersion, float scale = getUiScale());
     ~SettingsDialog() override;
 
     void paint (juce::Graphics&) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserDialogs.h"
+#include "session/UserDialogs.h"
 #include "model/EditorSettings.h"
 
 /** The two switches of the settings and quick start dialogs: each change is

@@ -1,20 +1,12 @@
 #include "AdvancedViewComponent.h"
 
-#include "GlobalViewComponent.h"
 #include "ParameterControls.h"
-#include "WaveformRules.h"
 #include "appearance/DesignLayout.h"
 #include "appearance/ResourceLoader.h"
 #include "appearance/UiScale.h"
-#include "model/PresetFields.h"
 
-namespace
-{
-
-} // namespace
-
-AdvancedViewComponent::AdvancedViewComponent (ViewContext c)
-    : context (c)
+AdvancedViewComponent::AdvancedViewComponent (EditorSession& editorSession)
+    : session (editorSession)
 {
     using namespace ParameterControls;
 
@@ -60,7 +52,7 @@ AdvancedViewComponent::AdvancedViewComponent (ViewContext c)
 
     for (const auto& s : settings)
     {
-        fields[s.knob] = applyParameter (*s.knob);
+        applyParameter (*s.knob);
 
         // The transposition shows in its read-out; the knob keeps no tooltip.
         if (s.knob != &transposeKnob)
@@ -110,77 +102,33 @@ juce::String AdvancedViewComponent::semitonesText (int offset)
 //==============================================================================
 void AdvancedViewComponent::sliderValueChanged (juce::Slider* knob)
 {
-    const auto value = (int) knob->getValue();
-
-    if (const auto found = fields.find (knob); found != fields.end() && found->second != nullptr)
-        found->second->set (context.preset, value);
-
-    if (knob == &transposeKnob)
-    {
-        transposeLabel.setText (semitonesText (value - 64), juce::dontSendNotification);
-
-        if (globalView != nullptr)
-            globalView->updateNoteLabels();
-    }
-    else
-    {
-        ParameterControls::updateSliderTooltip (*knob);
-    }
-
-    ParameterControls::sendValue (context.sender, *knob, value);
+    session.setParameter (knob->getName(), (int) knob->getValue());
 }
 
-void AdvancedViewComponent::setFromPreset (const BXVandoriumPreset& p, juce::NotificationType notification)
+void AdvancedViewComponent::showSound (const CurrentSound::Changes& changes)
 {
-    const std::pair<juce::Slider*, int> values[] = {
-        { &volumeWaveformScanAmountKnob, p.volumeWaveformScanAmount },
-        { &volumeWaveformScanRateKnob, p.volumeWaveformScanRate },
-        { &volumeFilterResonanceKnob, p.volumeFilterResonance },
-        { &volumeFilterCutoffKnob, p.volumeFilterCutoff },
-        { &volumeVolumeKnob, p.volumeVolume },
-        { &pitchFilterResonanceKnob, p.pitchFilterResonance },
-        { &pitchWaveformScanAmountKnob, p.pitchWaveformScanAmount },
-        { &pitchWaveformScanRateKnob, p.pitchWaveformScanRate },
-    };
+    const auto& sound = session.getSound();
 
-    for (const auto& [knob, value] : values)
+    for (auto* knob : knobs())
     {
-        knob->setValue (value, notification);
-        ParameterControls::updateSliderTooltip (*knob);
+        const auto* parameter = ParameterTable::find (knob->getName());
+
+        if (parameter == nullptr || ! changes.test ((size_t) CurrentSound::indexOf (*parameter)))
+            continue;
+
+        knob->setValue (sound.shownValue (*parameter), juce::dontSendNotification);
+
+        // The transposition shows in its read-out, from the knob's own
+        // display range (-64..63 over 0..127); the knob keeps no tooltip.
+        if (knob == &transposeKnob)
+            transposeLabel.setText (semitonesText (ParameterControls::displayedValue (transposeKnob)), juce::dontSendNotification);
+        else
+            ParameterControls::updateSliderTooltip (*knob);
     }
 
-    transposeKnob.setValue (p.transpose, notification);
-
-    // The read-out from the knob's own display range (-64..63 over 0..127).
-    transposeLabel.setText (semitonesText (ParameterControls::displayedValue (transposeKnob)), juce::sendNotificationSync);
-
-    applyWaveformRules (p, notification);
-}
-
-void AdvancedViewComponent::applyWaveformRules (const BXVandoriumPreset& p, juce::NotificationType notification)
-{
     for (auto* knob : scanModulationKnobs())
     {
         const auto isAmount = knob == &volumeWaveformScanAmountKnob || knob == &pitchWaveformScanAmountKnob;
-
-        if (WaveformRules::usesScanning (p.waveform))
-        {
-            knob->setAlpha (1.0f);
-            knob->setEnabled (true);
-            ParameterControls::updateSliderTooltip (*knob);
-        }
-        else
-        {
-            knob->setValue (8192, notification);
-            knob->setAlpha (0.5f);
-            knob->setEnabled (false);
-            knob->setTooltip (WaveformRules::unusedBy (isAmount ? "SCAN AMOUNT" : "SCAN RATE", p.waveform));
-        }
+        ParameterControls::showScanUse (*knob, isAmount ? "SCAN AMOUNT" : "SCAN RATE", sound.getShown().waveform);
     }
-}
-
-void AdvancedViewComponent::sendAllParameters()
-{
-    for (auto* knob : knobs())
-        ParameterControls::sendValue (context.sender, *knob, (int) knob->getValue());
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "ViewContext.h"
 #include "appearance/VandoriumLookAndFeel.h"
+#include "session/EditorSession.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
-
-class GlobalViewComponent;
-struct PresetField;
 
 /** The modulation settings: how the played volume and pitch move the wave
     scan, the filter and the level, and the preset's transposition.
@@ -16,7 +13,7 @@ class AdvancedViewComponent final : public juce::Component,
 {
 public:
     //==============================================================================
-    explicit AdvancedViewComponent (ViewContext context);
+    explicit AdvancedViewComponent (EditorSession& session);
     ~AdvancedViewComponent() override;
 
     void resized() override;
@@ -24,16 +21,11 @@ public:
     /** Gives the controls the main component's look-and-feels. */
     void applyLookAndFeel (VandoriumLookAndFeel& bigKnobLook, VandoriumLookAndFeel& knobLook);
 
-    /** The global view, whose note read-outs follow the transposition. */
-    void setGlobalView (GlobalViewComponent* view) noexcept { globalView = view; }
-
-    void setFromPreset (const BXVandoriumPreset& preset, juce::NotificationType notification);
-
-    /** Enables or dims the four scan-modulation knobs for the record's waveform. */
-    void applyWaveformRules (const BXVandoriumPreset& preset, juce::NotificationType notification);
-
-    /** Sends all nine knobs to the instrument, in table order. */
-    void sendAllParameters();
+    /** Shows what these knobs of the session's sound now hold (all of them
+        for a load), the transposition's read-out, and whether the waveform
+        uses the scan-modulation knobs.
+    */
+    void showSound (const CurrentSound::Changes& changes);
 
     /** "+12 SEMITONES", "-64 SEMITONES" for a semitone offset. */
     static juce::String semitonesText (int offset);
@@ -51,9 +43,7 @@ private:
     std::array<juce::Slider*, 9> knobs();
     std::array<juce::Slider*, 4> scanModulationKnobs();
 
-    ViewContext context;
-    GlobalViewComponent* globalView = nullptr;
-    std::map<const juce::Slider*, const PresetField*> fields;
+    EditorSession& session;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AdvancedViewComponent)
 };

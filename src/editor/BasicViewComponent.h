@@ -1,19 +1,17 @@
 #pragma once
 
-#include "ViewContext.h"
 #include "appearance/VandoriumLookAndFeel.h"
+#include "session/EditorSession.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
-
-class AdvancedViewComponent;
-struct PresetField;
 
 /** The main sound parameters: scale and root note, pitch correction, the
     waveform and its scanning, the filter, and the delay effect.
 
-    Two rules tie the controls together: waveforms without scanning dim and
-    disable the scan knobs, and the effect list sets the delay knobs (moving
-    a delay knob afterwards turns the effect into "PRESET").
+    The controls show the session's sound and hand the user's moves to it;
+    the session applies the rules that tie them together (waveforms without
+    scanning rest the scan knobs, which this view dims and disables; the
+    effect list sets the delay knobs).
 */
 class BasicViewComponent final : public juce::Component,
                                  private juce::ComboBox::Listener,
@@ -21,7 +19,7 @@ class BasicViewComponent final : public juce::Component,
 {
 public:
     //==============================================================================
-    explicit BasicViewComponent (ViewContext context);
+    explicit BasicViewComponent (EditorSession& session);
     ~BasicViewComponent() override;
 
     void resized() override;
@@ -29,24 +27,13 @@ public:
     /** Gives the controls the main component's look-and-feel. */
     void applyLookAndFeel (VandoriumLookAndFeel& bigKnobLook);
 
-    /** The advanced view, whose scan-modulation knobs follow the waveform too. */
-    void setAdvancedView (AdvancedViewComponent* view) noexcept { advancedView = view; }
-
-    /** Shows a preset's values; with a sending notification every changed
-        control also reaches the instrument.
+    /** Shows what these controls of the session's sound now hold (all of
+        them for a load), and whether the waveform uses the scan knobs.
     */
-    void setFromPreset (const BXVandoriumPreset& preset, juce::NotificationType notification);
-
-    /** Enables or dims the scan knobs for the record's waveform. */
-    void applyWaveformRules (const BXVandoriumPreset& preset, juce::NotificationType notification);
-
-    /** Sends the view's state to the instrument (the library manager's preview). */
-    void sendAllParameters (const BXVandoriumPreset& preset);
+    void showSound (const CurrentSound::Changes& changes);
 
     /** The effect list's text for an effect value, or nothing for another value. */
     static std::optional<juce::String> effectText (int effect);
-
-    bool delayValuesFromEffect = false;
 
 private:
     // Tests and tools reach the controls by their component names.
@@ -61,14 +48,11 @@ private:
 
     void comboBoxChanged (juce::ComboBox*) override;
     void sliderValueChanged (juce::Slider*) override;
-    void applyEffectRule();
+    void showScanState (int waveform);
 
     std::vector<juce::Component*> controlsInOrder();
-    const PresetField* fieldOf (const juce::Component& control) const;
 
-    ViewContext context;
-    AdvancedViewComponent* advancedView = nullptr;
-    std::map<const juce::Component*, const PresetField*> fields;
+    EditorSession& session;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BasicViewComponent)
 };

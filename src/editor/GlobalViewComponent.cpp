@@ -18,8 +18,8 @@ void setUpReadOut (juce::Label& label, juce::Component& parent)
 }
 } // namespace
 
-GlobalViewComponent::GlobalViewComponent (ViewContext c)
-    : context (c)
+GlobalViewComponent::GlobalViewComponent (EditorSession& s)
+    : session (s)
 {
     using namespace ParameterControls;
 
@@ -101,33 +101,27 @@ juce::String GlobalViewComponent::noteLabelText (const juce::String& prefix, int
     return prefix + ":" + names[d % 12] + juce::String (d / 12 - 7);
 }
 
-void GlobalViewComponent::updateNoteLabels()
+void GlobalViewComponent::showSound (const CurrentSound::Changes& changes)
 {
-    const auto& firmware = context.settings.firmwareVersion;
-    lowNoteLabel.setText (noteLabelText ("LO NOTE", (int) lowNoteKnob.getValue(), &context.preset, firmware), juce::sendNotificationSync);
-    highNoteLabel.setText (noteLabelText ("HI NOTE", (int) highNoteKnob.getValue(), &context.preset, firmware), juce::sendNotificationSync);
+    const auto& sound = session.getSound();
+
+    for (auto* knob : { &masterVolumeKnob, &lowNoteKnob, &highNoteKnob })
+    {
+        const auto* parameter = ParameterTable::find (knob->getName());
+
+        if (parameter != nullptr && changes.test ((size_t) CurrentSound::indexOf (*parameter)))
+        {
+            knob->setValue (sound.shownValue (*parameter), juce::dontSendNotification);
+            ParameterControls::updateSliderTooltip (*knob);
+        }
+    }
+
+    const auto& firmware = session.getFirmwareVersion();
+    lowNoteLabel.setText (noteLabelText ("LO NOTE", (int) lowNoteKnob.getValue(), &sound.getPreset(), firmware), juce::dontSendNotification);
+    highNoteLabel.setText (noteLabelText ("HI NOTE", (int) highNoteKnob.getValue(), &sound.getPreset(), firmware), juce::dontSendNotification);
 }
 
 void GlobalViewComponent::sliderValueChanged (juce::Slider* knob)
 {
-    const auto& firmware = context.settings.firmwareVersion;
-
-    // The range can never turn over: a note dragged past the other one is held there.
-    if (knob == &lowNoteKnob)
-    {
-        if (lowNoteKnob.getValue() > highNoteKnob.getValue())
-            lowNoteKnob.setValue (highNoteKnob.getValue(), juce::sendNotificationAsync);
-
-        lowNoteLabel.setText (noteLabelText ("LO NOTE", (int) lowNoteKnob.getValue(), &context.preset, firmware), juce::sendNotificationSync);
-    }
-    else if (knob == &highNoteKnob)
-    {
-        if (highNoteKnob.getValue() < lowNoteKnob.getValue())
-            highNoteKnob.setValue (lowNoteKnob.getValue(), juce::sendNotificationAsync);
-
-        highNoteLabel.setText (noteLabelText ("HI NOTE", (int) highNoteKnob.getValue(), &context.preset, firmware), juce::sendNotificationSync);
-    }
-
-    ParameterControls::updateSliderTooltip (*knob);
-    ParameterControls::sendValue (context.sender, *knob, (int) knob->getValue());
+    session.setParameter (knob->getName(), (int) knob->getValue());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ViewContext.h"
 #include "appearance/VandoriumLookAndFeel.h"
+#include "session/EditorSession.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -14,7 +14,7 @@ class GlobalViewComponent final : public juce::Component,
 {
 public:
     //==============================================================================
-    explicit GlobalViewComponent (ViewContext context);
+    explicit GlobalViewComponent (EditorSession& session);
     ~GlobalViewComponent() override;
 
     void resized() override;
@@ -22,8 +22,11 @@ public:
     /** Gives the controls the main component's look-and-feels. */
     void applyLookAndFeel (VandoriumLookAndFeel& bigKnobLook, VandoriumLookAndFeel& knobLook);
 
-    /** Refreshes both read-outs with the preset's transposition (on firmware that applies it). */
-    void updateNoteLabels();
+    /** Shows the session's instrument-wide knobs that changed, and both
+        note read-outs with the preset's transposition (on firmware that
+        applies it).
+    */
+    void showSound (const CurrentSound::Changes& changes);
 
     /** "LO NOTE:C 1": the note name and octave, shifted by the preset's
         transposition when a preset is given and the firmware is 1.1.0 or later.
@@ -40,7 +43,7 @@ private:
 
     void sliderValueChanged (juce::Slider*) override;
 
-    ViewContext context;
+    EditorSession& session;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlobalViewComponent)
 };

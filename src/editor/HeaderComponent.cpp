@@ -141,13 +141,17 @@ void HeaderComponent::fitNameFont()
 }
 
 //==============================================================================
-void HeaderComponent::showPreset (const BXVandoriumPreset& preset, juce::NotificationType notification)
+void HeaderComponent::showSound (const CurrentSound::Changes& changes)
 {
-    presetNameLabel.setText (preset.name, juce::dontSendNotification);
-    presetVolumeSlider.setValue (preset.volume, notification);
+    const auto& sound = session.getSound();
+    presetNameLabel.setText (sound.getPreset().name, juce::dontSendNotification);
 
-    if (notification == juce::dontSendNotification)
+    if (const auto* volume = ParameterTable::find (presetVolumeSlider.getName());
+        volume != nullptr && changes.test ((size_t) CurrentSound::indexOf (*volume)))
+    {
+        presetVolumeSlider.setValue (sound.shownValue (*volume), juce::dontSendNotification);
         ParameterControls::updateSliderTooltip (presetVolumeSlider);
+    }
 }
 
 void HeaderComponent::showSyncState (DeviceLink::SyncState state)
@@ -175,10 +179,7 @@ void HeaderComponent::updateConnectionStatus()
 
 void HeaderComponent::sliderValueChanged (juce::Slider* slider)
 {
-    const auto value = (int) slider->getValue();
-    session.getEditedPreset().volume = (juce::uint8) value;
-    ParameterControls::updateSliderTooltip (*slider);
-    ParameterControls::sendValue (session.getSender(), *slider, value);
+    session.setParameter (slider->getName(), (int) slider->getValue());
 }
 
 void HeaderComponent::labelTextChanged (juce::Label* label)

@@ -2,7 +2,7 @@
 
 #include "CommandButton.h"
 #include "ConnectionStatus.h"
-#include "EditorSession.h"
+#include "session/EditorSession.h"
 #include "appearance/VandoriumLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -20,10 +20,8 @@ public:
     HeaderComponent (EditorSession& session, VandoriumLookAndFeel& bigKnobLook);
     ~HeaderComponent() override;
 
-    /** Shows the session's preset: its name, and its volume with the
-        notification given (which sends the volume when it changed).
-    */
-    void showPreset (const BXVandoriumPreset& preset, juce::NotificationType notification);
+    /** Shows the sound's name, and its volume when that changed. */
+    void showSound (const CurrentSound::Changes& changes);
 
     /** The Sync button while idle, the progress bar while a run lasts, and
         the connection line.

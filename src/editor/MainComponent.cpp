@@ -4,16 +4,11 @@
 #include "appearance/ResourceLoader.h"
 #include "appearance/UiScale.h"
 
-namespace
-{
-constexpr int connectionTimerMs = 200;
-} // namespace
-
 MainComponent::MainComponent (EditorSession& s)
     : session (s)
-    , basicView ({ s.getEditedPreset(), s.getSender(), s.getSettings() })
-    , advancedView ({ s.getEditedPreset(), s.getSender(), s.getSettings() })
-    , globalView ({ s.getEditedPreset(), s.getSender(), s.getSettings() })
+    , basicView (s)
+    , advancedView (s)
+    , globalView (s)
     , header (s, bigKnobLook)
 {
     const auto scale = getUiScale();
@@ -54,8 +49,6 @@ MainComponent::MainComponent (EditorSession& s)
     roundButtonLook.setKnobImage (getResourceImage ("Round Button HD", "png"), 2);
     scrollbarLook.setKnobImage (getResourceImage ("Scrollbar Knob HD", "png"), 1);
 
-    basicView.setAdvancedView (&advancedView);
-    advancedView.setGlobalView (&globalView);
     basicView.applyLookAndFeel (bigKnobLook);
     advancedView.applyLookAndFeel (bigKnobLook, knobLook);
     globalView.applyLookAndFeel (bigKnobLook, knobLook);
@@ -79,23 +72,18 @@ MainComponent::MainComponent (EditorSession& s)
         list->getVerticalScrollBar().setAutoHide (false);
     }
 
-    session.setSelectionSource ([this] (EditorSession::PresetList list)
-                                { return (list == EditorSession::PresetList::library ? libraryList : deviceList).getSelectedRow(); });
     session.addListener (this);
 
     installListModel (deviceList);
     installListModel (libraryList);
     header.showConnection (session.isDeviceConnected());
     header.showSyncState (session.getLink().getSyncState());
-
-    startTimer (connectionTimerMs);
+    showSound (CurrentSound::all());
 }
 
 MainComponent::~MainComponent()
 {
-    stopTimer();
     session.removeListener (this);
-    session.setSelectionSource ({});
     session.getLink().closeDevicePorts();
     ResourceLoader::getInstance().releaseTypefaces();
 
@@ -221,23 +209,26 @@ void MainComponent::buttonClicked (juce::Button* button)
         showSelectedView();
 }
 
-void MainComponent::timerCallback()
-{
-    session.timerTick();
-}
-
 //==============================================================================
-void MainComponent::presetLoaded (juce::NotificationType notification)
+void MainComponent::presetLoaded (juce::NotificationType)
 {
     if (tooltipWindow != nullptr)
         tooltipWindow->hideTip();
 
-    // A copy: the controls write back into the session's preset while it loads.
-    const auto loaded = session.getPreset();
-    header.showPreset (loaded, notification);
-    basicView.setFromPreset (loaded, notification);
-    advancedView.setFromPreset (loaded, notification);
-    globalView.updateNoteLabels();
+    showSound (CurrentSound::all());
+}
+
+void MainComponent::soundChanged (const CurrentSound::Changes& changes)
+{
+    showSound (changes);
+}
+
+void MainComponent::showSound (const CurrentSound::Changes& changes)
+{
+    header.showSound (changes);
+    basicView.showSound (changes);
+    advancedView.showSound (changes);
+    globalView.showSound (changes);
 }
 
 void MainComponent::libraryReplaced()

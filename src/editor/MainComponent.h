@@ -2,7 +2,7 @@
 
 #include "AdvancedViewComponent.h"
 #include "BasicViewComponent.h"
-#include "EditorSession.h"
+#include "session/EditorSession.h"
 #include "GlobalViewComponent.h"
 #include "HeaderComponent.h"
 #include "PresetLists.h"
@@ -18,7 +18,6 @@
 */
 class MainComponent final : public juce::Component,
                             public juce::DragAndDropContainer,
-                            private juce::Timer,
                             private juce::Button::Listener,
                             private EditorSession::Listener,
                             private PresetListBoxModelListener,
@@ -57,11 +56,11 @@ public:
 
 private:
     //==============================================================================
-    void timerCallback() override;
     void buttonClicked (juce::Button*) override;
 
     // EditorSession::Listener
     void presetLoaded (juce::NotificationType) override;
+    void soundChanged (const CurrentSound::Changes&) override;
     void libraryReplaced() override;
     void libraryRowsChanged (int rowToSelect) override;
     void librarySelectionCleared() override;
@@ -81,6 +80,7 @@ private:
     EditorSession::PresetList listOf (const BXListBox& list) const;
 
     void installListModel (BXListBox& list);
+    void showSound (const CurrentSound::Changes& changes);
 
     EditorSession& session;
     HelpCommands* help = nullptr;

@@ -1,6 +1,6 @@
 #include "ParameterControls.h"
 
-#include "device/DeviceSender.h"
+#include "model/WaveformTable.h"
 
 namespace ParameterControls
 {
@@ -20,13 +20,13 @@ void setUpKnob (juce::Slider& knob, juce::Component& parent, juce::Slider::Liste
     setUpKnob (knob, parent, parameter != nullptr ? parameter->minimum : 0, parameter != nullptr ? parameter->maximum : 127, listener);
 }
 
-const PresetField* applyParameter (juce::Component& control)
+void applyParameter (juce::Component& control)
 {
     const auto* parameter = ParameterTable::find (control.getName());
     jassert (parameter != nullptr);
 
     if (parameter == nullptr)
-        return nullptr;
+        return;
 
     if (auto* knob = dynamic_cast<juce::Slider*> (&control))
         knob->setRange (parameter->minimum, parameter->maximum, 1.0);
@@ -36,8 +36,6 @@ const PresetField* applyParameter (juce::Component& control)
 
     if (parameter->tooltip.has_value())
         setTooltipSettings (control, *parameter->tooltip);
-
-    return parameter->presetField != nullptr ? findPresetField (parameter->presetField) : nullptr;
 }
 
 void setUpList (juce::ComboBox& list, juce::Component& parent, const juce::StringArray& items, juce::ComboBox::Listener& listener)
@@ -155,8 +153,15 @@ void updateSliderTooltip (juce::Slider& slider)
         slider.setTooltip (*text);
 }
 
-void sendValue (DeviceSender& sender, const juce::Component& control, int value)
+void showScanUse (juce::Slider& knob, const juce::String& caption, int waveform)
 {
-    sender.sendPackedMessage (descriptorOf (control), value);
+    const auto used = WaveformTable::scans (waveform);
+    knob.setAlpha (used ? 1.0f : 0.5f);
+    knob.setEnabled (used);
+
+    if (used)
+        updateSliderTooltip (knob);
+    else
+        knob.setTooltip (WaveformTable::unusedText (caption, waveform));
 }
 } // namespace ParameterControls

@@ -1,26 +1,22 @@
 #pragma once
 
 #include "model/ParameterTable.h"
-#include "model/PresetFields.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class DeviceSender;
-
-/** How parameter controls are set up, how their tooltips read, and how a
-    change reaches the instrument. The behaviour lives in the controls'
-    properties ("MidiMsg" and the tooltip settings), so one listener per
-    view serves all its controls.
+/** How parameter controls are set up and how their tooltips read. What a
+    control shows lives in its properties ("MidiMsg" and the tooltip
+    settings), so one listener per view serves all its controls; what a move
+    does is the session's business.
 */
 namespace ParameterControls
 {
 using Tooltip = ParameterTable::Tooltip;
 
 /** Gives a control what the parameter table says of it: its range (knobs),
-    its "MidiMsg" descriptor and its tooltip settings. Returns its record
-    field, or nullptr for the instrument-wide settings.
+    its "MidiMsg" descriptor and its tooltip settings.
 */
-const PresetField* applyParameter (juce::Component& control);
+void applyParameter (juce::Component& control);
 
 /** A rotary knob without text box over the range, interval 1, with the listener. */
 void setUpKnob (juce::Slider& knob, juce::Component& parent, double minimum, double maximum, juce::Slider::Listener& listener);
@@ -53,6 +49,8 @@ int displayedValue (const juce::Slider& slider);
 /** Sets the slider's tooltip to tooltipTextFor (left untouched without a mode). */
 void updateSliderTooltip (juce::Slider& slider);
 
-/** Sends a value as the control's descriptor says. */
-void sendValue (DeviceSender& sender, const juce::Component& control, int value);
+/** Lights a scan knob with its value tooltip when the waveform scans, or
+    dims and disables it with the text that says why it does nothing.
+*/
+void showScanUse (juce::Slider& knob, const juce::String& caption, int waveform);
 } // namespace ParameterControls

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "LibraryCatalogue.h"
-#include "LibraryDrops.h"
+#include "session/LibraryCatalogue.h"
+#include "session/LibraryDrops.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "dialogs/MessageBoxLook.h"
-#include "editor/EditorSession.h"
+#include "session/EditorSession.h"
 #include "editor/PresetLists.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -13,6 +13,13 @@ const std::array<juce::uint8, headerSize>& presetDumpHeader()
     static const std::array<juce::uint8, headerSize> bytes { 0x04, 0x0b, 0x04, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x60, 0, 0, 0, 0, 0, 0, 0, 0x01 };
     return bytes;
 }
+
+BXVandoriumPreset defaultPresetFor (int slot)
+{
+    BXVandoriumPreset preset;
+    preset.name = "PRESET " + juce::String (slot + 1);
+    return preset;
+}
 } // namespace BankDump
 
 std::optional<BXVandoriumLibrary> decodeBankDump (const juce::uint8* data, size_t length)

@@ -22,6 +22,11 @@ const std::array<juce::uint8, headerSize>& header();
 
 /** The preset dump header: as the bank dump header with 04 01 at offsets 2-3. */
 const std::array<juce::uint8, headerSize>& presetDumpHeader();
+
+/** What stands in a slot nobody has filled: a default preset named
+    "PRESET 1" .. "PRESET 32" after its slot (from 0).
+*/
+BXVandoriumPreset defaultPresetFor (int slot);
 } // namespace BankDump
 
 /** Decodes 32 records in slot order. A leading F0 and a trailing F7 are

@@ -9,11 +9,7 @@ std::vector<BXVandoriumPreset> bankOf (const std::vector<BXVandoriumPreset>& pre
     std::vector<BXVandoriumPreset> bank (presets.begin(), presets.begin() + (std::ptrdiff_t) std::min (presets.size(), (size_t) BankDump::numSlots));
 
     for (auto n = bank.size(); n < (size_t) BankDump::numSlots; ++n)
-    {
-        BXVandoriumPreset filler;
-        filler.name = "PRESET " + juce::String ((int) n + 1);
-        bank.push_back (filler);
-    }
+        bank.push_back (BankDump::defaultPresetFor ((int) n));
 
     return bank;
 }

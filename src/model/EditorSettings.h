@@ -54,7 +54,6 @@ public:
 
     //==============================================================================
     bool loaded = false;
-    juce::String firmwareVersion;
     juce::String settingsFolder;
     juce::String libraryFolder;
     bool showQuickStartGuide = true;

@@ -49,7 +49,7 @@ TEST (Sync, FullSyncReplacesTheBankAndWritesTheCache)
     EXPECT_EQ (rig.link.deviceLibrary.presets, rig.instrument.getBank());
     EXPECT_TRUE (rig.link.deviceLibrary.isVirtual);
     EXPECT_EQ (rig.events.getBankChanges(), std::vector<DeviceLink::BankChange> { DeviceLink::BankChange::synchronised });
-    EXPECT_EQ (rig.settings.firmwareVersion, "v1.0.7");
+    EXPECT_EQ (rig.link.getFirmwareVersion(), "v1.0.7");
     EXPECT_TRUE (rig.events.getTimeouts().empty());
 
     juce::MemoryBlock cache;
@@ -162,7 +162,7 @@ TEST (Sync, RepliesInTheWrongStateAreIgnored)
     rig.link.handleIncomingMidiMessage (nullptr, bank);
     EXPECT_EQ (rig.link.getSyncState(), DeviceLink::SyncState::idle);
     EXPECT_EQ (rig.link.deviceLibrary.presets[0].name, "PRESET 1");
-    EXPECT_TRUE (rig.settings.firmwareVersion.isEmpty());
+    EXPECT_TRUE (rig.link.getFirmwareVersion().isEmpty());
 
     // A preset dump before the Identity Reply does not move on, and the
     // time-out still counts from the Identity Request.
@@ -315,7 +315,7 @@ TEST (SyncThreaded, ManySyncsWithTheInstrumentOnItsOwnThread)
         rig.tick (1); // the message thread's timer runs beside the MIDI thread
     }
 
-    EXPECT_EQ (rig.settings.firmwareVersion, "v1.1.0");
+    EXPECT_EQ (rig.link.getFirmwareVersion(), "v1.1.0");
     EXPECT_TRUE (rig.events.getTimeouts().empty());
 }
 

@@ -43,7 +43,7 @@ struct HelpRig
     ScriptedModalRunner runner;
     RecordingOpener opener;
     juce::File resourceFolder = (resources().createDirectory(), resources());
-    HelpCommands help { { editor.settings, editor.dialogs, runner, opener, resourceFolder } };
+    HelpCommands help { { editor.settings, editor.dialogs, runner, opener, resourceFolder, {} } };
 };
 } // namespace
 

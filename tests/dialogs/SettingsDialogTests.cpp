@@ -51,7 +51,7 @@ TEST (SettingsDialog, SizesAndRectanglesAtBothScales)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.scale);
-        SettingsDialog settingsDialog (rig.switches, c.scale);
+        SettingsDialog settingsDialog (rig.switches, {}, c.scale);
         QuickStartDialog quickStart (rig.switches, c.scale);
 
         EXPECT_EQ (settingsDialog.getLocalBounds(), c.settingsSize);
@@ -67,12 +67,11 @@ TEST (SettingsDialog, VersionLabelAndRoundButtonResults)
     SwitchesRig rig;
 
     {
-        SettingsDialog dialog (rig.switches);
+        SettingsDialog dialog (rig.switches, {});
         EXPECT_EQ (child<juce::Label> (dialog, "Version").getText(), "v1.0.0");
     }
 
-    rig.settings.firmwareVersion = "2.14";
-    SettingsDialog dialog (rig.switches);
+    SettingsDialog dialog (rig.switches, "2.14");
     EXPECT_EQ (child<juce::Label> (dialog, "Version").getText(), "v1.0.0  (Vandorium FW 2.14)");
 
     std::vector<int> results;
@@ -91,7 +90,7 @@ TEST (SettingsDialog, VersionLabelAndRoundButtonResults)
 TEST (SettingsDialog, EverySwitchChangeIsWrittenAtOnce)
 {
     SwitchesRig rig;
-    SettingsDialog dialog (rig.switches);
+    SettingsDialog dialog (rig.switches, {});
     auto& tooltips = child<juce::Button> (dialog, "Show Tooltips");
     EXPECT_TRUE (tooltips.getToggleState());
 
@@ -123,7 +122,7 @@ TEST (SettingsDialog, EverySwitchChangeIsWrittenAtOnce)
     nextStart.load (rig.temp.folders());
     EXPECT_FALSE (nextStart.showQuickStartGuide);
     EXPECT_TRUE (rig.settingsFile().loadFileAsString().contains ("<ShowQuickStartGuide value=\"0"));
-    EXPECT_FALSE (child<juce::Button> (*std::make_unique<SettingsDialog> (rig.switches), "Show Quick Start Guide").getToggleState());
+    EXPECT_FALSE (child<juce::Button> (*std::make_unique<SettingsDialog> (rig.switches, juce::String()), "Show Quick Start Guide").getToggleState());
     EXPECT_TRUE (rig.dialogs.boxes.empty());
 }
 

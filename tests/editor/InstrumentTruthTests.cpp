@@ -3,6 +3,7 @@
 
 #include "model/EffectTable.h"
 #include "model/ParameterTable.h"
+#include "model/WaveformTable.h"
 #include "support/EditorTestRig.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +52,10 @@ TEST (InstrumentTruth, ALibraryPresetDroppedOnASlotIsStoredWithItsSound)
     rig.main->presetDropped (rig.libraryList(), 0, rig.deviceList(), 4);
     ASSERT_TRUE (rig.instrument.waitUntilIdle());
 
+    // As it plays: BRIGHT does not scan, so its scan knobs went out at rest.
     const auto stored = rig.instrument.getBank()[4];
-    EXPECT_EQ (stored, dropped) << "the instrument stored " << stored.name << " with another sound";
+    EXPECT_EQ (stored, WaveformTable::asPlayed (dropped)) << "the instrument stored " << stored.name << " with another sound";
+    EXPECT_EQ (rig.session->getBank().presets[4], stored);
 
     // The slot the instrument is on is the highlighted one, so Quick Save
     // names it and stores there.
@@ -69,6 +72,60 @@ TEST (InstrumentTruth, ALibraryPresetDroppedOnASlotIsStoredWithItsSound)
     ASSERT_TRUE (rig.waitForSyncToFinish());
     EXPECT_EQ (rig.session->getBank().presets[4].name, "QUICK");
     EXPECT_EQ (rig.session->getBank().presets[4].filterCutoff, dropped.filterCutoff);
+}
+
+TEST (InstrumentTruth, AWaveformThatDoesNotScanReachesTheInstrumentWithItsScanKnobsAtRest)
+{
+    auto bright = distinctivePreset(); // BRIGHT, with scan values of its own
+    bright.scanPosition = 6000;
+    bright.pitchWaveformScanRate = 10000;
+
+    const auto scanValuesOf = [] (const BXVandoriumPreset& p)
+    { return std::vector<int> { p.scanRate, p.scanAmount, p.scanPosition, p.volumeWaveformScanAmount, p.pitchWaveformScanRate }; };
+
+    const std::vector<int> atRest { 0, 0, 0, 8192, 8192 };
+
+    // Every way a preset reaches the instrument.
+    const std::pair<const char*, std::function<void (EditorTestRig&)>> paths[] = {
+        { "loaded from the library", [&] (EditorTestRig& rig)
+          {
+              rig.useLibrary ("MINE", { bright });
+              rig.libraryList().selectRow (0);
+          } },
+        { "previewed in the library manager", [&] (EditorTestRig& rig)
+          { rig.session->previewPreset (bright); } },
+        { "dropped on a slot", [&] (EditorTestRig& rig)
+          {
+              rig.useLibrary ("MINE", { bright });
+              rig.dialogs.confirmations.push_back (true);
+              rig.main->presetDropped (rig.libraryList(), 0, rig.deviceList(), 4);
+          } },
+    };
+
+    for (const auto& [path, sendBright] : paths)
+    {
+        EditorTestRig rig;
+
+        // The instrument starts on a scanning sound with every scan knob turned.
+        for (const auto& [knob, value] : { std::pair { "Scan Rate", 5000 }, { "Scan Amount", 3000 }, { "Scan Position", 7000 }, { "Volume Waveform Scan Amount", 9000 }, { "Pitch Waveform Scan Rate", 11000 } })
+            rig.session->setParameter (knob, value);
+
+        ASSERT_TRUE (rig.instrument.waitUntilIdle());
+        ASSERT_EQ (scanValuesOf (rig.instrument.getCurrentSound()), (std::vector<int> { 5000, 3000, 7000, 9000, 11000 }));
+
+        sendBright (rig);
+        ASSERT_TRUE (rig.instrument.waitUntilIdle());
+        EXPECT_EQ (rig.instrument.getCurrentSound().waveform, 4) << path;
+        EXPECT_EQ (scanValuesOf (rig.instrument.getCurrentSound()), atRest) << path;
+    }
+
+    // Loaded, the controls show the same, and the preset holds it.
+    EditorTestRig rig;
+    rig.useLibrary ("MINE", { bright });
+    rig.libraryList().selectRow (0);
+    EXPECT_EQ (rig.knob ("Scan Rate").getValue(), 0.0);
+    EXPECT_FALSE (rig.knob ("Scan Rate").isEnabled());
+    EXPECT_EQ (scanValuesOf (rig.preset()), atRest);
 }
 
 TEST (InstrumentTruth, SwitchingTheLibraryClearsTheOldSelection)

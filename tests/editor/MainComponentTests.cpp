@@ -55,8 +55,17 @@ TEST (MainComponent, ScaledLayoutRoundsOutwards)
     EXPECT_EQ (save.getY(), 247);
     EXPECT_EQ (save.getRight(), 99);
     EXPECT_EQ (save.getBottom(), 288);
-    EXPECT_EQ ((int) (1024 * 0.86328125f), 884);
-    EXPECT_EQ ((int) (768 * 0.86328125f), 663);
+
+    // Rounded outwards, every child still fits the window at each scale the
+    // editor picks (the window is the design size times the scale, cut).
+    for (const auto height : { 600, 700, 720, 768, 800 })
+    {
+        const auto scale = uiScaleForUsableHeight (height);
+        const juce::Rectangle<int> window (0, 0, (int) (DesignLayout::Main::width * scale), (int) (DesignLayout::Main::height * scale));
+
+        for (const auto& child : DesignLayout::Main::children)
+            EXPECT_TRUE (window.contains (DesignLayout::scaled (child.bounds, scale))) << child.name << " at " << scale;
+    }
 }
 
 TEST (MainComponent, SelectingARowPlaysOrSelectsThePreset)
@@ -131,7 +140,10 @@ TEST (MainComponent, CommandButtonsRunOnlyWhenClickedWithThePointer)
 
     rig.button ("Sync").setState (juce::Button::buttonOver);
     rig.button ("Sync").clicked();
-    EXPECT_EQ (rig.session->getLink().getSyncState(), DeviceLink::SyncState::identityRequested);
+    // The instrument answers on its own thread, which never waits for the
+    // window: the run may be further on already, but it is not over until
+    // the window has taken the bank.
+    EXPECT_TRUE (rig.session->getLink().isSyncing());
     EXPECT_FALSE (rig.button ("Sync").isVisible());
     ASSERT_TRUE (rig.waitForSyncToFinish());
     EXPECT_TRUE (rig.button ("Sync").isVisible());

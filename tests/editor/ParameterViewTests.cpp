@@ -139,8 +139,6 @@ TEST (ParameterViews, EffectChoicesSetTheDelayKnobs)
 TEST (ParameterViews, WaveformsWithoutScanningDimTheScanKnobs)
 {
     ViewRig rig;
-    auto& basic = rig.basic();
-    auto& advanced = rig.advanced();
 
     rig.knob ("Scan Rate").setValue (5000, juce::sendNotificationSync);
     rig.knob ("Pitch Waveform Scan Rate").setValue (10000, juce::sendNotificationSync);
@@ -170,20 +168,6 @@ TEST (ParameterViews, WaveformsWithoutScanningDimTheScanKnobs)
     EXPECT_EQ (rig.knob ("Pitch Waveform Scan Rate").getTooltip(), "SCAN RATE is not used by HOLLOW waveform");
     rig.list ("Waveform").setSelectedId (1, juce::sendNotificationSync); // SINE
     EXPECT_EQ (rig.knob ("Scan Amount").getTooltip(), "SCAN AMOUNT is not used by SINE, TRIANGLE and SUPER SAW waveforms");
-
-    // The library manager's preview sends 0 for unused scan knobs.
-    rig.knob ("Scan Amount").setValue (3000, juce::dontSendNotification);
-    rig.sent();
-    basic.sendAllParameters (rig.preset());
-    const auto all = rig.sent();
-    ASSERT_EQ (all.size(), 21u);
-    EXPECT_EQ (all[4], "cc 9=0");
-    EXPECT_EQ (all[6], "cc 20=0");
-    EXPECT_EQ (all[7], "cc 52=0");
-    EXPECT_EQ (all[15], "effect PRESET");
-
-    advanced.sendAllParameters();
-    EXPECT_EQ (rig.sent().size(), 17u);
 }
 
 TEST (ParameterViews, LoadingShowsThePresetAndSendsOnlyWhatChanged)
@@ -225,13 +209,12 @@ TEST (ParameterViews, LoadingShowsThePresetAndSendsOnlyWhatChanged)
 TEST (ParameterViews, TranspositionAndTheNoteRange)
 {
     ViewRig rig;
-    auto& advanced = rig.advanced();
 
     for (const auto& [value, text] : { std::pair { 0, "-64 SEMITONES" }, std::pair { 64, "+0 SEMITONES" }, std::pair { 127, "+63 SEMITONES" } })
     {
         BXVandoriumPreset p;
         p.transpose = (juce::uint8) value;
-        advanced.setFromPreset (p, juce::dontSendNotification);
+        rig.session->loadPresetIntoEditor (p, juce::dontSendNotification);
         EXPECT_EQ (rig.label ("Transpose Label").getText(), text);
     }
 
@@ -256,14 +239,19 @@ TEST (ParameterViews, TranspositionAndTheNoteRange)
     EXPECT_EQ (rig.label ("High Note Label").getText(), "HI NOTE:C 4");
     EXPECT_EQ (rig.sent(), (Sent { "cc 88=60" }));
 
-    // Dragged past the high note, the low note is held there: 60 twice, never 70.
+    // Dragged past the high note, the low note is held there: 60, never 70.
     rig.knob ("Low Note").setValue (70, juce::sendNotificationSync);
     pumpUntil ([]
                { return false; },
                50);
     EXPECT_EQ (rig.knob ("Low Note").getValue(), 60.0);
     EXPECT_EQ (rig.label ("Low Note Label").getText(), "LO NOTE:C 4");
-    EXPECT_EQ (rig.sent(), (Sent { "cc 87=60", "cc 87=60" }));
+    EXPECT_EQ (rig.sent(), (Sent { "cc 87=60" }));
+
+    // And the other way round.
+    rig.knob ("High Note").setValue (50, juce::sendNotificationSync);
+    EXPECT_EQ (rig.knob ("High Note").getValue(), 60.0);
+    EXPECT_EQ (rig.sent(), (Sent { "cc 88=60" }));
 
     rig.knob ("Master Volume").setValue (12289, juce::dontSendNotification);
     rig.knob ("Master Volume").setValue (12288, juce::sendNotificationSync);
@@ -292,9 +280,12 @@ TEST (ParameterViews, NoteReadOutsFollowTheTranspositionOnNewerFirmware)
     EXPECT_EQ (GlobalViewComponent::versionNumber ("v1.0.9"), 10009);
     EXPECT_EQ (GlobalViewComponent::noteLabelText ("LO NOTE", 24, nullptr, "v1.1.0"), "LO NOTE:C 1");
 
-    // Loading a preset refreshes the read-outs, not the knobs.
+    // Loading a preset refreshes the read-outs, not the knobs (the
+    // simulated instrument reports v1.1.0).
     ViewRig rig;
-    rig.settings.firmwareVersion = "v1.1.0";
+    rig.session->advanceSync();
+    ASSERT_TRUE (rig.waitForSyncToFinish());
+    ASSERT_EQ (rig.session->getFirmwareVersion(), "v1.1.0");
     rig.session->loadPresetIntoEditor (preset, juce::dontSendNotification);
     EXPECT_EQ (rig.label ("Low Note Label").getText(), "LO NOTE:C 2");
     EXPECT_EQ (rig.knob ("Low Note").getValue(), 24.0);

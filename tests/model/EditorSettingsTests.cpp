@@ -49,7 +49,6 @@ TEST_F (EditorSettingsTest, FirstStartCreatesFoldersAndDefaultLibrary)
     EXPECT_EQ (settings->currentLibraryName, "DEFAULT");
     EXPECT_TRUE (settings->showQuickStartGuide);
     EXPECT_TRUE (settings->showTooltips);
-    EXPECT_TRUE (settings->firmwareVersion.isEmpty());
 
     const juce::File defaultLibrary (temp.libraryFolder() + "DEFAULT.vandorium");
     EXPECT_TRUE (defaultLibrary.existsAsFile());

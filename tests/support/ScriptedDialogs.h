@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/UserDialogs.h"
+#include "session/UserDialogs.h"
 
 #include <deque>
 

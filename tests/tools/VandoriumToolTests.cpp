@@ -1,4 +1,4 @@
-#include "librarymanager/LibraryCatalogue.h"
+#include "session/LibraryCatalogue.h"
 #include "model/BXVandoriumLibrary.h"
 #include "model/BankDump.h"
 #include "support/TempFolder.h"

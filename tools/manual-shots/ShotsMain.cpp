@@ -7,7 +7,7 @@
 #include "device/VirtualMidiBackend.h"
 #include "dialogs/QuickStartDialog.h"
 #include "dialogs/SettingsDialog.h"
-#include "dialogs/SilentUserDialogs.h"
+#include "session/SilentUserDialogs.h"
 #include "editor/FindComponent.h"
 #include "editor/MainComponent.h"
 #include "librarymanager/LibraryManagerComponent.h"
@@ -165,8 +165,7 @@ int main (int argc, char* argv[])
 
     {
         SettingsSwitches switches (settings, dialogs);
-        settings.firmwareVersion = "2.14";
-        SettingsDialog settingsDialog (switches);
+        SettingsDialog settingsDialog (switches, "2.14");
         QuickStartDialog quickStart (switches);
 
         const std::pair<juce::Image, const char*> pictures[] = {

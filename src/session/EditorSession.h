@@ -1,24 +1,26 @@
 #pragma once
 
+#include "CurrentSound.h"
 #include "PresetCommands.h"
+#include "UserDialogs.h"
 #include "device/DeviceLink.h"
-#include "dialogs/UserDialogs.h"
 #include "model/BXVandoriumLibrary.h"
 #include "model/EditorSettings.h"
 
 #include <juce_events/juce_events.h>
 
-#include <functional>
-
 /** The editor's data and what the user does with it, without a window: the
-    current preset, the current library, the copy of the instrument's bank
-    (through the device link) and the preset commands.
+    current sound, the current library, the copy of the instrument's bank
+    (through the device link), the slot the instrument is on, the preset
+    commands and the link's clock.
 
-    Windows show it and forward the user's actions to it; it tells every
-    subscribed window what changed. Everything runs on the message thread.
+    Windows show it and forward the user's actions to it: every change of the
+    sound comes through here, goes to the instrument, and is told to every
+    subscribed window. Everything runs on the message thread.
 */
 class EditorSession final : private DeviceLink::Listener,
-                            private PresetCommandTarget
+                            private PresetCommandTarget,
+                            private juce::Timer
 {
 public:
     //==============================================================================
@@ -42,10 +44,15 @@ public:
     public:
         virtual ~Listener() = default;
 
-        /** The current preset was replaced; with a notification the window's
-            controls send every value that changed to the instrument.
+        /** The current preset was replaced (what reached the instrument
+            has been sent already): every control shows the new sound.
         */
         virtual void presetLoaded (juce::NotificationType) {}
+
+        /** The user's edit changed what these controls show (indices of the
+            parameter table); the name display may have changed too.
+        */
+        virtual void soundChanged (const CurrentSound::Changes&) {}
 
         /** The current library is a new object. */
         virtual void libraryReplaced() {}
@@ -77,14 +84,26 @@ public:
     void addListener (Listener* listener) { listeners.add (listener); }
     void removeListener (Listener* listener) { listeners.remove (listener); }
 
-    /** Where the session reads the rows selected in the two lists (-1 for none). */
-    void setSelectionSource (std::function<int (PresetList)> selectedRow);
-
     //==============================================================================
-    const BXVandoriumPreset& getPreset() const noexcept { return currentPreset; }
+    /** The preset being edited. */
+    const BXVandoriumPreset& getPreset() const noexcept { return sound.getPreset(); }
 
-    /** The record the parameter controls edit in place. */
-    BXVandoriumPreset& getEditedPreset() noexcept { return currentPreset; }
+    /** What the controls show of it: the preset as the instrument plays it. */
+    const CurrentSound& getSound() const noexcept { return sound; }
+
+    /** A knob moved by the user, by its control name; the instrument hears it. */
+    void setParameter (const juce::String& controlName, int value);
+
+    /** An item (0-based) chosen by the user in a list, by its control name. */
+    void chooseItem (const juce::String& controlName, int itemIndex);
+
+    /** The rows selected in the two lists: the slot the instrument is on,
+        and the library preset last chosen (-1 for none).
+    */
+    int getSelectedRow (PresetList list) const noexcept { return list == PresetList::library ? selectedLibraryRow : selectedSlot; }
+
+    /** The instrument's firmware ("v1.1.0"), empty until a Sync has asked it. */
+    const juce::String& getFirmwareVersion() const noexcept { return link.getFirmwareVersion(); }
 
     BXVandoriumLibrary& getLibrary() noexcept { return currentLibrary; }
     BXVandoriumLibrary& getBank() noexcept { return link.deviceLibrary; }
@@ -135,6 +154,7 @@ public:
     /** "Sync"; refused with a message while the instrument is not connected. */
     void advanceSync();
 
+    /** One tick of the link's 200 ms clock, which the session runs itself. */
     void timerTick() { link.timerCallback(); }
 
     /** Opens the instrument's ports; the windows hear whether it is there. */
@@ -162,8 +182,10 @@ private:
     void connectionChanged (bool) override;
     void cacheWriteFailed() override;
 
+    void timerCallback() override { timerTick(); }
+
     // PresetCommandTarget
-    BXVandoriumPreset& getCurrentPreset() override { return currentPreset; }
+    const BXVandoriumPreset& getCurrentPreset() override { return sound.getPreset(); }
     BXVandoriumLibrary& getCurrentLibrary() override { return currentLibrary; }
     const BXVandoriumLibrary& getDeviceLibrary() override { return link.deviceLibrary; }
     int getSelectedLibraryRow() override;
@@ -173,12 +195,14 @@ private:
     void sendPresetToDevice (const BXVandoriumPreset& preset) override { link.getSender().sendPreset (preset); }
     bool requireInstrument() override;
 
+    void tellSoundChanged (const CurrentSound::Changes& changes);
+
     Services services;
-    BXVandoriumPreset currentPreset;
     BXVandoriumLibrary currentLibrary;
     DeviceLink link;
+    CurrentSound sound { link.getSender() };
     PresetCommands commands;
-    std::function<int (PresetList)> selectedRow;
+    int selectedSlot = -1, selectedLibraryRow = -1;
     Listeners<Listener> listeners;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorSession)

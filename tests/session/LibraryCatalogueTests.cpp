@@ -1,4 +1,4 @@
-#include "librarymanager/LibraryCatalogue.h"
+#include "session/LibraryCatalogue.h"
 #include "model/BankDumpFile.h"
 #include "support/TempFolder.h"
 

@@ -10,33 +10,48 @@ EditorSession::EditorSession (Services s)
 {
     link.addListener (this);
 
-    // The effect name message names the selected slot.
+    // The effect name message names the slot the instrument is on.
     link.getSender().setSelectedSlotSource ([this]
-                                            { return getSelectedDeviceRow(); });
+                                            { return selectedSlot; });
 
     link.loadStartUpBank();
     currentLibrary = BXVandoriumLibrary::resolve (s.settings.currentLibraryName, s.settings.libraryFolder, s.settings.getResourceFolder());
+    startTimer (DeviceLink::tickMs);
 }
 
 EditorSession::~EditorSession()
 {
+    stopTimer();
     link.removeListener (this);
     link.closeDevicePorts();
 }
 
-void EditorSession::setSelectionSource (std::function<int (PresetList)> source)
-{
-    selectedRow = std::move (source);
-}
-
 int EditorSession::getSelectedLibraryRow()
 {
-    return selectedRow != nullptr ? selectedRow (PresetList::library) : -1;
+    return selectedLibraryRow;
 }
 
 int EditorSession::getSelectedDeviceRow()
 {
-    return selectedRow != nullptr ? selectedRow (PresetList::device) : -1;
+    return selectedSlot;
+}
+
+void EditorSession::tellSoundChanged (const CurrentSound::Changes& changes)
+{
+    listeners.call ([&changes] (Listener& l)
+                    { l.soundChanged (changes); });
+}
+
+void EditorSession::setParameter (const juce::String& controlName, int value)
+{
+    if (const auto* parameter = ParameterTable::find (controlName))
+        tellSoundChanged (sound.setParameter (*parameter, value));
+}
+
+void EditorSession::chooseItem (const juce::String& controlName, int itemIndex)
+{
+    if (const auto* parameter = ParameterTable::find (controlName); parameter != nullptr && itemIndex >= 0)
+        tellSoundChanged (sound.chooseItem (*parameter, itemIndex));
 }
 
 //==============================================================================
@@ -50,12 +65,14 @@ void EditorSession::presetSelected (PresetList list, int row)
     if (list == PresetList::device)
     {
         loadPresetIntoEditor (library.presets[(size_t) row], juce::dontSendNotification);
+        selectedLibraryRow = -1;
         listeners.call ([] (Listener& l)
                         { l.librarySelectionCleared(); });
         selectDeviceSlot (row);
     }
     else
     {
+        selectedLibraryRow = row;
         loadPresetIntoEditor (library.presets[(size_t) row], juce::sendNotificationSync);
     }
 }
@@ -70,12 +87,7 @@ void EditorSession::presetDropped (PresetList source, int sourceRow, PresetList 
 
 void EditorSession::loadPresetIntoEditor (const BXVandoriumPreset& preset, juce::NotificationType notification)
 {
-    // What no control can show is brought into range before it is shown and sent.
-    currentPreset = ParameterTable::clampedToRanges (preset);
-
-    if (notification != juce::dontSendNotification)
-        link.getSender().sendPresetName (currentPreset.name);
-
+    sound.load (preset, notification != juce::dontSendNotification);
     listeners.call ([notification] (Listener& l)
                     { l.presetLoaded (notification); });
 }
@@ -91,12 +103,11 @@ juce::String EditorSession::renamePreset (const juce::String& typed)
     const auto text = typed.trim();
 
     if (text.isEmpty())
-        return currentPreset.name.toUpperCase();
+        return getPreset().name.toUpperCase();
 
     // The display shows what is kept: 13 characters, each one a preset can hold.
-    currentPreset.name = BXVandoriumPreset::cleanName (text.toUpperCase());
-    link.getSender().sendPresetName (currentPreset.name);
-    return currentPreset.name;
+    sound.rename (BXVandoriumPreset::cleanName (text.toUpperCase()));
+    return getPreset().name;
 }
 
 void EditorSession::setCurrentLibrary (const BXVandoriumLibrary& library)
@@ -104,6 +115,7 @@ void EditorSession::setCurrentLibrary (const BXVandoriumLibrary& library)
     services.settings.currentLibraryName = library.getName();
     services.settings.save();
     currentLibrary = library;
+    selectedLibraryRow = -1;
     listeners.call ([] (Listener& l)
                     { l.libraryReplaced(); });
 }
@@ -115,12 +127,13 @@ void EditorSession::sendLibraryToDevice (const BXVandoriumLibrary& library)
 
     // The selected slot now holds a new sound: let the instrument take the
     // bank, then show and play that slot.
-    const auto row = getSelectedDeviceRow();
+    const auto row = selectedSlot;
 
     if (row >= 0 && row < (int) link.deviceLibrary.presets.size())
     {
         services.dialogs.wait (postSendWaitMs);
         loadPresetIntoEditor (link.deviceLibrary.presets[(size_t) row], juce::dontSendNotification);
+        selectedLibraryRow = -1;
         listeners.call ([] (Listener& l)
                         { l.librarySelectionCleared(); });
         selectDeviceSlot (row);
@@ -161,12 +174,14 @@ bool EditorSession::requireInstrument()
 
 void EditorSession::refreshLibraryList (int rowToSelect)
 {
+    selectedLibraryRow = rowToSelect;
     listeners.call ([rowToSelect] (Listener& l)
                     { l.libraryRowsChanged (rowToSelect); });
 }
 
 void EditorSession::selectDeviceSlot (int slot)
 {
+    selectedSlot = slot;
     link.getSender().sendPackedMessage (ControllerMap::programChange, slot);
 
     // The highlighted slot is the one the instrument is on, so "Quick Save"
@@ -189,6 +204,10 @@ void EditorSession::syncTimedOut (DeviceLink::SyncState state)
 
 void EditorSession::bankReplaced (DeviceLink::BankChange change)
 {
+    // After a Sync no slot is selected: the instrument may be on any of them.
+    if (change == DeviceLink::BankChange::synchronised)
+        selectedSlot = -1;
+
     listeners.call ([change] (Listener& l)
                     { l.bankReplaced (change); });
 }

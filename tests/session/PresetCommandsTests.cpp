@@ -10,7 +10,8 @@ struct CommandsRig : EditorTestRig
     explicit CommandsRig (int librarySize)
     {
         useLibrary ("MINE", presetsNamed ("SOUND ", librarySize));
-        session->getEditedPreset().name = "LEAD";
+        session->renamePreset ("LEAD");
+        takeReceived();
     }
 
     PresetCommands& commands() { return session->getCommands(); }
@@ -95,7 +96,7 @@ TEST (PresetCommands, SaveOverANumberAsksFirst)
     for (const auto* typed : { "5 warm pad", "5warm pad" })
     {
         CommandsRig rig (12);
-        rig.session->getEditedPreset().scanRate = 4321;
+        rig.session->setParameter ("Scan Rate", 4321);
 
         rig.dialogs.texts.push_back (juce::String (typed));
         rig.dialogs.confirmations.push_back (false);
@@ -243,7 +244,8 @@ TEST (PresetCommands, DropsBetweenTheLists)
     EXPECT_EQ (bank.presets[4].name, "BASS");
 
     // YES: program change, pause, the preset played in, pause, store.
-    rig.session->getEditedPreset().volume = 10;
+    rig.session->setParameter ("Preset Volume", 10);
+    rig.takeReceived();
     rig.dialogs.confirmations = { true };
     main.presetDropped (rig.libraryList(), 0, rig.deviceList(), 4);
     const auto received = rig.takeReceived();

@@ -1,4 +1,4 @@
-#include "librarymanager/LibraryDrops.h"
+#include "session/LibraryDrops.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

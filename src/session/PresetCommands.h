@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/UserDialogs.h"
+#include "UserDialogs.h"
 #include "model/BXVandoriumLibrary.h"
 
 #include <juce_events/juce_events.h>
@@ -11,7 +11,7 @@ class PresetCommandTarget
 public:
     virtual ~PresetCommandTarget() = default;
 
-    virtual BXVandoriumPreset& getCurrentPreset() = 0;
+    virtual const BXVandoriumPreset& getCurrentPreset() = 0;
     virtual BXVandoriumLibrary& getCurrentLibrary() = 0;
     virtual const BXVandoriumLibrary& getDeviceLibrary() = 0;
     virtual int getSelectedLibraryRow() = 0;

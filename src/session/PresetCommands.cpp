@@ -1,6 +1,7 @@
 #include "PresetCommands.h"
 
 #include "model/PresetNumbering.h"
+#include "model/WaveformTable.h"
 
 PresetCommands::PresetCommands (PresetCommandTarget& t, UserDialogs& d)
     : target (t)
@@ -170,10 +171,11 @@ void PresetCommands::libraryPresetDropped (int libraryRow, int deviceRow)
     // The instrument stores its current sound: select the slot, play the
     // whole preset into it (the editor may show it already, so sending only
     // what changed would store the slot's old sound), then store it there.
+    // The slot then holds the sound as it plays, and so does the bank copy.
     target.selectDeviceSlot (deviceRow);
     dialogs.wait (dropPauseMs);
     target.loadPresetIntoEditor (preset, juce::dontSendNotification);
     target.sendPresetToDevice (preset);
     dialogs.wait (dropPauseMs);
-    target.replaceDevicePreset (preset, deviceRow);
+    target.replaceDevicePreset (WaveformTable::asPlayed (preset), deviceRow);
 }
