@@ -3,6 +3,8 @@
 #include "device/JuceMidiBackend.h"
 #include "model/AppFolders.h"
 #include "model/BXVandoriumLibrary.h"
+#include "model/BankDump.h"
+#include "model/LibraryNames.h"
 
 DeviceEnvironment::DeviceEnvironment (bool demo)
 {
@@ -17,9 +19,9 @@ DeviceEnvironment::DeviceEnvironment (bool demo)
     instrument = std::make_unique<SimulatedInstrument> (*virtualPorts);
 
     // The demo instrument ships with the instrument's factory bank.
-    const BXVandoriumLibrary factory (AppFolders::current().resources.getChildFile ("VANDORIUM FACTORY.vandorium").getFullPathName(), true);
+    const BXVandoriumLibrary factory (AppFolders::current().resources.getChildFile (juce::String (LibraryNames::instrumentFactory) + BXVandoriumLibrary::fileExtension).getFullPathName(), true);
 
-    if (factory.presets.size() >= 32)
+    if (factory.presets.size() >= (size_t) BankDump::numSlots)
         instrument->setBank (factory.presets);
 
     backend = std::move (virtualPorts);

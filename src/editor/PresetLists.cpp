@@ -125,44 +125,6 @@ juce::var PresetListBoxModel::getDragSourceDescription (const juce::SparseSet<in
 }
 
 //==============================================================================
-LibraryListBoxModel::LibraryListBoxModel (LibraryListBoxModelListener* l, std::vector<BXVandoriumLibrary>* libs, int width)
-    : listener (l)
-    , libraries (libs)
-    , rowWidth (width)
-{
-}
-
-int LibraryListBoxModel::getNumRows()
-{
-    return libraries != nullptr ? (int) libraries->size() : 0;
-}
-
-juce::String LibraryListBoxModel::rowText (int row) const
-{
-    const auto name = (*libraries)[(size_t) row].getName().toUpperCase();
-    return row == 0 ? name : " " + name;
-}
-
-void LibraryListBoxModel::paintListBoxItem (int row, juce::Graphics& g, int, int height, bool selected)
-{
-    if (libraries == nullptr || row < 0 || row >= (int) libraries->size())
-        return;
-
-    paintLcdRow (g, rowText (row), rowWidth, height, selected);
-}
-
-void LibraryListBoxModel::selectedRowsChanged (int lastRowSelected)
-{
-    if (lastRowSelected >= 0 && listener != nullptr && libraries != nullptr && lastRowSelected < (int) libraries->size())
-        listener->librarySelected (&(*libraries)[(size_t) lastRowSelected]);
-}
-
-juce::var LibraryListBoxModel::getDragSourceDescription (const juce::SparseSet<int>& selectedRows)
-{
-    return singleRowDragDescription (selectedRows);
-}
-
-//==============================================================================
 BXListBox::BXListBox()
     : juce::ListBox ({}, nullptr)
 {
@@ -190,23 +152,3 @@ void BXListBox::itemDropped (const SourceDetails& details)
 }
 
 //==============================================================================
-BXLibraryManagerListBox::BXLibraryManagerListBox()
-    : juce::ListBox ({}, nullptr)
-{
-}
-
-bool BXLibraryManagerListBox::isInterestedInDragSource (const SourceDetails& details)
-{
-    return dynamic_cast<BXLibraryManagerListBox*> (details.sourceComponent.get()) != nullptr;
-}
-
-void BXLibraryManagerListBox::itemDropped (const SourceDetails& details)
-{
-    auto* source = dynamic_cast<BXLibraryManagerListBox*> (details.sourceComponent.get());
-
-    if (source == nullptr || ! details.description.isInt())
-        return;
-
-    if (auto* manager = findParentComponentOfClass<LibraryManagerDropTarget>())
-        manager->handleListDrop (*source, (int) details.description, *this, getRowContainingPosition (details.localPosition.x, details.localPosition.y));
-}

@@ -15,14 +15,6 @@ public:
     virtual void presetSelected (BXVandoriumLibrary*, int) {}
 };
 
-/** Told when a row of the library list is selected. */
-class LibraryListBoxModelListener
-{
-public:
-    virtual ~LibraryListBoxModelListener() = default;
-    virtual void librarySelected (BXVandoriumLibrary*) {}
-};
-
 //==============================================================================
 /** The LCD-styled rows of one library's presets: "01 NEW PRESET". */
 class PresetListBoxModel final : public juce::ListBoxModel
@@ -60,27 +52,6 @@ private:
     std::optional<std::vector<int>> shown;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetListBoxModel)
-};
-
-/** The rows of the library manager's libraries: "ALL", then " NAME" each. */
-class LibraryListBoxModel final : public juce::ListBoxModel
-{
-public:
-    LibraryListBoxModel (LibraryListBoxModelListener* listener, std::vector<BXVandoriumLibrary>* libraries, int rowWidth);
-
-    int getNumRows() override;
-    void paintListBoxItem (int row, juce::Graphics&, int width, int height, bool selected) override;
-    void selectedRowsChanged (int lastRowSelected) override;
-    juce::var getDragSourceDescription (const juce::SparseSet<int>& selectedRows) override;
-
-    juce::String rowText (int row) const;
-
-private:
-    LibraryListBoxModelListener* listener;
-    std::vector<BXVandoriumLibrary>* libraries;
-    int rowWidth;
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibraryListBoxModel)
 };
 
 /** Only single rows can be dragged: their index, or void for any other selection. */
@@ -123,28 +94,4 @@ public:
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BXListBox)
-};
-
-class BXLibraryManagerListBox;
-
-/** The library manager's side of a drop between its lists. */
-class LibraryManagerDropTarget
-{
-public:
-    virtual ~LibraryManagerDropTarget() = default;
-    virtual void handleListDrop (BXLibraryManagerListBox& source, int sourceRow, BXLibraryManagerListBox& target, int targetRow) = 0;
-};
-
-/** A list of the library manager; drops go to the manager. */
-class BXLibraryManagerListBox final : public juce::ListBox,
-                                      public juce::DragAndDropTarget
-{
-public:
-    BXLibraryManagerListBox();
-
-    bool isInterestedInDragSource (const SourceDetails&) override;
-    void itemDropped (const SourceDetails&) override;
-
-private:
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BXLibraryManagerListBox)
 };

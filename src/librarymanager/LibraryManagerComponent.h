@@ -5,7 +5,7 @@
 #include "appearance/VandoriumLookAndFeel.h"
 #include "dialogs/MessageBoxLook.h"
 #include "session/EditorSession.h"
-#include "editor/PresetLists.h"
+#include "LibraryManagerLists.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -115,13 +115,44 @@ BXVandoriumLibrary BXVandoriumLibrary::rescue (const juce::String& path, LoadRep
     return library;
 }
 
+namespace
+{
+// By name: the reader's and the library's problems are told apart the same
+// way, but neither list's order means anything to the other.
+BXVandoriumLibrary::LoadReport::FileProblem fileProblemOf (XmlFile::Problem problem) noexcept
+{
+    using Problem = BXVandoriumLibrary::LoadReport::FileProblem;
+
+    switch (problem)
+    {
+        case XmlFile::Problem::none:
+            return Problem::none;
+        case XmlFile::Problem::missing:
+            return Problem::missing;
+        case XmlFile::Problem::notRegularFile:
+            return Problem::notRegularFile;
+        case XmlFile::Problem::tooLarge:
+            return Problem::tooLarge;
+        case XmlFile::Problem::unreadable:
+            return Problem::unreadable;
+        case XmlFile::Problem::notWellFormed:
+            return Problem::notWellFormed;
+        case XmlFile::Problem::tooDeep:
+            return Problem::tooDeep;
+        case XmlFile::Problem::tooManyElements:
+            return Problem::tooManyElements;
+    }
+
+    return Problem::unreadable;
+}
+} // namespace
+
 std::vector<BXVandoriumPreset> BXVandoriumLibrary::presetsOf (const XmlFile& xml, LoadReport& report, bool rescuing)
 {
     using Problem = LoadReport::FileProblem;
-    static constexpr Problem problems[] = { Problem::none, Problem::missing, Problem::notRegularFile, Problem::tooLarge, Problem::unreadable, Problem::notWellFormed, Problem::tooDeep, Problem::tooManyElements };
 
     report = {};
-    report.fileProblem = problems[(int) xml.problem];
+    report.fileProblem = fileProblemOf (xml.problem);
     report.fileProblemText = xml.describe();
 
     std::vector<BXVandoriumPreset> result;

@@ -1,5 +1,6 @@
 #include "EditorSettings.h"
 
+#include "BXVandoriumLibrary.h"
 #include "Base64.h"
 #include "SafeFileWriter.h"
 #include "Utf8Text.h"
@@ -147,13 +148,15 @@ void EditorSettings::applyDocument (const XmlFile& xml, const juce::String& defa
 
 void EditorSettings::prepareFirstStartLibrary (const juce::File& defaultLibraryFolder)
 {
-    const auto existing = defaultLibraryFolder.findChildFiles (juce::File::findFiles, false, "*.vandorium");
+    const auto existing = defaultLibraryFolder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + BXVandoriumLibrary::fileExtension);
 
     if (! existing.isEmpty())
         return;
 
-    resourceFolder.getChildFile ("EDITOR FACTORY.vandorium")
-        .copyFileTo (defaultLibraryFolder.getChildFile (juce::String (defaultLibraryName) + ".vandorium"));
+    // Through the durable writer: a first start cut short leaves no half library.
+    copyFileSafely (resourceFolder.getChildFile (juce::String (LibraryNames::editorFactory) + BXVandoriumLibrary::fileExtension),
+                    defaultLibraryFolder.getChildFile (juce::String (defaultLibraryName) + BXVandoriumLibrary::fileExtension),
+                    XmlFile::maxFileBytes);
 
     currentLibraryName = defaultLibraryName;
 }

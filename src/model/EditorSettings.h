@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppFolders.h"
+#include "LibraryNames.h"
 #include "model/BuildInfo.h"
 
 #include <juce_core/juce_core.h>
@@ -18,7 +19,7 @@ public:
     /** The settings and library folders are named after the product. */
     static constexpr const char* subfolderName = BuildInfo::productName;
     static constexpr const char* settingsFileName = "settings.xml";
-    static constexpr const char* defaultLibraryName = "DEFAULT";
+    static constexpr const char* defaultLibraryName = LibraryNames::defaultLibrary;
 
     /** Settings with their initial values; nothing is read yet. */
     EditorSettings() = default;

@@ -2,6 +2,7 @@
 
 #include "model/BankDumpFile.h"
 #include "model/SafeFileWriter.h"
+#include "model/LibraryNames.h"
 #include "model/XmlFile.h"
 
 namespace
@@ -24,7 +25,7 @@ void LibraryCatalogue::reload()
     libraries.clear();
     libraries.emplace_back(); // "ALL", rebuilt below
 
-    for (auto* factory : { "EDITOR FACTORY", "VANDORIUM FACTORY" })
+    for (auto* factory : LibraryNames::factories)
         libraries.emplace_back (resourceFolder.getChildFile (juce::String (factory) + BXVandoriumLibrary::fileExtension).getFullPathName(), true);
 
     // Name order: the file system's own order means nothing to a user.
@@ -258,7 +259,7 @@ juce::String LibraryCatalogue::bankFileQuestion (const BXVandoriumLibrary& libra
     if (count <= BankDump::numSlots)
         return {};
 
-    return "A bank file holds 32 presets: only the first 32 of the " + juce::String (count) + " presets in the library\n'" + library.getName()
+    return "A bank file holds " + juce::String (BankDump::numSlots) + " presets: only the first " + juce::String (BankDump::numSlots) + " of the " + juce::String (count) + " presets in the library\n'" + library.getName()
            + "'\nwill be saved in it. Save the bank file ?";
 }
 
@@ -266,8 +267,8 @@ juce::String LibraryCatalogue::sendAllQuestion (const BXVandoriumLibrary& librar
 {
     const auto count = (int) library.presets.size();
 
-    if (count > 32)
-        return "Are you sure to send the first 32 presets in the library \n'" + library.getName() + "'\nto the Vandorium";
+    if (count > BankDump::numSlots)
+        return "Are you sure to send the first " + juce::String (BankDump::numSlots) + " presets in the library \n'" + library.getName() + "'\nto the Vandorium";
 
     return "Are you sure to send the entire library \n'" + library.getName() + "'\nto the Vandorium\n(" + juce::String (count) + " presets)";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/BXVandoriumLibrary.h"
+#include "model/LibraryNames.h"
 
 #include <juce_core/juce_core.h>
 
@@ -92,7 +93,7 @@ public:
     static juce::String bankFileQuestion (const BXVandoriumLibrary& library);
 
     static constexpr const char* allName = "ALL";
-    static constexpr const char* defaultLibraryName = "DEFAULT";
+    static constexpr const char* defaultLibraryName = LibraryNames::defaultLibrary;
 
 private:
     Outcome importBankFile (const juce::File& chosen);

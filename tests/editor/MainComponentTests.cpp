@@ -1,3 +1,4 @@
+#include "librarymanager/LibraryManagerLists.h"
 #include "appearance/DesignLayout.h"
 #include "appearance/ResourceLoader.h"
 #include "appearance/UiScale.h"

@@ -84,13 +84,126 @@ TEST (LibraryManager, MergesByDropUndoesAndSendsALibraryToTheInstrument)
 TEST (LibraryManager, SelectingAPresetPlaysItsOwnSound)
 {
     ManagerRig rig;
+
+    // A sound unlike the editor's: sending the editor's own would not pass.
+    auto own = EditorTestRig::presetsNamed ("OWN ", 2);
+    own[1].filterCutoff = 33;
+    own[1].transpose = 70;
+    own[1].waveform = 5; // HOLLOW, which does not scan
+    own[1].scanAmount = 9000;
+    rig.useLibrary ("OWN", own);
+    rig.manager = std::make_unique<LibraryManagerComponent> (*rig.session);
     rig.takeReceived();
 
     rig.presets().selectRow (1);
     const auto received = rig.takeReceived();
-    EXPECT_EQ (EditorTestRig::nameSentIn (received), "MINE 2");
-    EXPECT_FALSE (EditorTestRig::controllersIn (received).empty());
+    EXPECT_EQ (EditorTestRig::nameSentIn (received), "OWN 2");
+
+    std::map<int, int> controllers;
+
+    for (const auto& m : EditorTestRig::controllersIn (received))
+        controllers[m.getControllerNumber()] = m.getControllerValue();
+
+    EXPECT_EQ (controllers[74], 33);
+    EXPECT_EQ (controllers[102], 70);
+    EXPECT_EQ (controllers[90], 5);
+    EXPECT_EQ (controllers[20], 0); // the scan amount at rest, as HOLLOW plays
+    ASSERT_TRUE (rig.instrument.waitUntilIdle());
+    EXPECT_EQ (rig.instrument.getCurrentSound().filterCutoff, 33);
     EXPECT_EQ (rig.preset().name, "NEW PRESET"); // the editor's own preset is untouched
+}
+
+TEST (LibraryManager, EachButtonRunsItsOwnCommand)
+{
+    ManagerRig rig;
+
+    // A merge first, so that "Undo" shows.
+    auto& libraries = *findComponent<BXLibraryManagerListBox> (*rig.manager, "Libraries");
+    rig.dialogs.confirmations.push_back (true);
+    rig.manager->handleListDrop (libraries, 0, libraries, rig.libraries().getSelectedRow());
+    rig.dialogs.boxes.clear();
+
+    // Nothing scripted: each box is answered "Cancel" or "NO", so nothing changes.
+    const struct
+    {
+        const char* button;
+        const char* kind;
+        const char* opening; // of the box's title, or of its message for a confirmation
+    } commands[] = {
+        { "New", "prompt", "New Library" },
+        { "Rename", "prompt", "Rename a library" },
+        { "Delete", "confirm", "Are you sure to delete the selected library" },
+        { "Undo", "confirm", "Are you sure you want to undo the last action" },
+        { "Send All", "confirm", "Are you sure to send the entire library" },
+        { "load", "open", "Please select the Vandorium Library you want to load" },
+        { "Save", "save", "Save a copy of the library" },
+    };
+
+    for (const auto& c : commands)
+    {
+        auto* button = findComponent<juce::Button> (*rig.manager, c.button);
+        ASSERT_NE (button, nullptr) << c.button;
+        ASSERT_TRUE (button->isVisible()) << c.button;
+
+        button->triggerClick();
+        pumpUntil ([&]
+                   { return ! rig.dialogs.boxes.empty(); },
+                   1000);
+
+        ASSERT_EQ (rig.dialogs.boxes.size(), 1u) << c.button;
+        const auto& box = rig.dialogs.boxes.front();
+        EXPECT_EQ (box.kind, c.kind) << c.button;
+        EXPECT_TRUE ((box.kind == "confirm" ? box.message : box.title).startsWith (c.opening)) << c.button << ": " << box.title << " / " << box.message;
+        rig.dialogs.boxes.clear();
+    }
+}
+
+TEST (LibraryManager, DropsOnItsListsAskFirstAndANoChangesNothing)
+{
+    ManagerRig rig;
+    auto& libraries = *findComponent<BXLibraryManagerListBox> (*rig.manager, "Libraries");
+    auto& presets = *findComponent<BXLibraryManagerListBox> (*rig.manager, "Presets");
+    const auto mine = rig.libraries().getSelectedRow();
+    const auto mineFile = [&]
+    { return BXVandoriumLibrary (rig.settings.libraryFolder + "MINE.vandorium", false).presets.size(); };
+
+    // Dropped as the framework delivers a drop: the dragged row as the
+    // description, the point over the target row.
+    const auto drop = [] (BXLibraryManagerListBox& source, int sourceRow, BXLibraryManagerListBox& target, int targetRow)
+    {
+        const juce::Point<int> point (10, targetRow * target.getRowHeight() + target.getRowHeight() / 2);
+        const juce::DragAndDropTarget::SourceDetails details (sourceRow, &source, point);
+        ASSERT_TRUE (target.isInterestedInDragSource (details));
+        target.itemDropped (details);
+    };
+
+    // A preset of MINE onto the first factory library: refused, no question.
+    rig.dialogs.confirmations.clear();
+    drop (presets, 0, libraries, 1);
+    ASSERT_EQ (rig.dialogs.ofKind ("notice").size(), 1u);
+    EXPECT_TRUE (rig.dialogs.ofKind ("confirm").empty());
+
+    // "ALL" onto MINE: asked, and YES merges it.
+    rig.dialogs.confirmations.push_back (true);
+    drop (libraries, 0, libraries, mine);
+    ASSERT_EQ (rig.dialogs.ofKind ("confirm").size(), 1u);
+    const auto merged = mineFile();
+    EXPECT_EQ (merged, 6u);
+
+    // Again, answered NO: the file stays, and the undo still takes back the
+    // merge before it.
+    rig.dialogs.confirmations.push_back (false);
+    drop (libraries, 0, libraries, mine);
+    EXPECT_EQ (rig.dialogs.ofKind ("confirm").size(), 2u);
+    EXPECT_EQ (mineFile(), merged);
+
+    rig.dialogs.confirmations.push_back (true);
+    rig.manager->undoLastDrop();
+    EXPECT_EQ (mineFile(), 3u);
+
+    // A drag from anywhere else is not taken.
+    juce::Component stranger;
+    EXPECT_FALSE (libraries.isInterestedInDragSource ({ 0, &stranger, {} }));
 }
 
 TEST (LibraryManager, SearchShowsMatchingPresetsAndEveryOperationActsOnThePresetShown)

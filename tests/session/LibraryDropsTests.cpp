@@ -99,8 +99,8 @@ TEST_F (LibraryDropsTest, MergesAskThenWriteAndUndoTakesBackTheLastOnly)
     EXPECT_TRUE (LibraryDrops::apply (decision, *catalogue, undo).done);
     EXPECT_EQ (namesOnDisk ("B").size(), 3 + (2 + 2 + 3 + 3)); // "ALL" holds the first merge
 
-    // A drop answered "NO" is never applied: the record of the last merge stays.
-    LibraryDrops::decide (Kind::libraryOntoLibrary, 3, 3, 4, *catalogue);
+    // The record is the library of the last merge. (A drop answered "NO"
+    // is the manager's business: see the library manager's tests.)
     ASSERT_TRUE (undo.hasRecord());
     EXPECT_EQ (undo.getRecord()->getName(), "B");
 

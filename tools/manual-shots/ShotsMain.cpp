@@ -12,6 +12,7 @@
 #include "editor/MainComponent.h"
 #include "librarymanager/LibraryManagerComponent.h"
 #include "model/AppFolders.h"
+#include "model/LibraryNames.h"
 
 #include <juce_events/juce_events.h>
 
@@ -126,7 +127,7 @@ int main (int argc, char* argv[])
 
     VirtualMidiBackend backend;
     SimulatedInstrument instrument (backend);
-    const BXVandoriumLibrary factoryBank (folders.resources.getChildFile ("VANDORIUM FACTORY.vandorium").getFullPathName(), true);
+    const BXVandoriumLibrary factoryBank (folders.resources.getChildFile (juce::String (LibraryNames::instrumentFactory) + BXVandoriumLibrary::fileExtension).getFullPathName(), true);
     instrument.setBank (factoryBank.presets);
     DevicePorts ports (backend);
     SilentUserDialogs dialogs;
