@@ -4,9 +4,9 @@
 
 #include "device/SimulatedInstrument.h"
 #include "device/VirtualMidiBackend.h"
-#include "session/SilentUserDialogs.h"
 #include "editor/FindComponent.h"
 #include "editor/MainComponent.h"
+#include "session/SilentUserDialogs.h"
 
 namespace
 {

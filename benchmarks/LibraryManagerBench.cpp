@@ -3,10 +3,10 @@
 #include "BenchUtil.h"
 
 #include "device/VirtualMidiBackend.h"
-#include "session/SilentUserDialogs.h"
 #include "editor/FindComponent.h"
 #include "librarymanager/LibraryManagerComponent.h"
 #include "model/AppFolders.h"
+#include "session/SilentUserDialogs.h"
 
 void runLibraryManagerBenchmarks()
 {

@@ -5,9 +5,9 @@
 #include "appearance/DefaultLook.h"
 #include "appearance/MenuBarLook.h"
 #include "dialogs/HelpCommands.h"
-#include "session/UserDialogs.h"
 #include "editor/MainComponent.h"
 #include "model/BuildInfo.h"
+#include "session/UserDialogs.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/UserDialogs.h"
 #include "model/EditorSettings.h"
+#include "session/UserDialogs.h"
 
 /** The two switches of the settings and quick start dialogs: each change is
     saved at once. A settings file that cannot be written is told to the user

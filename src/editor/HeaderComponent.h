@@ -2,8 +2,8 @@
 
 #include "CommandButton.h"
 #include "ConnectionStatus.h"
-#include "session/EditorSession.h"
 #include "appearance/VandoriumLookAndFeel.h"
+#include "session/EditorSession.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -2,12 +2,12 @@
 
 #include "AdvancedViewComponent.h"
 #include "BasicViewComponent.h"
-#include "session/EditorSession.h"
 #include "GlobalViewComponent.h"
 #include "HeaderComponent.h"
 #include "PresetLists.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "dialogs/HelpCommands.h"
+#include "session/EditorSession.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

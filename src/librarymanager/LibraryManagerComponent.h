@@ -1,11 +1,11 @@
 #pragma once
 
-#include "session/LibraryCatalogue.h"
-#include "session/LibraryDrops.h"
+#include "LibraryManagerLists.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "dialogs/MessageBoxLook.h"
 #include "session/EditorSession.h"
-#include "LibraryManagerLists.h"
+#include "session/LibraryCatalogue.h"
+#include "session/LibraryDrops.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -15,7 +15,6 @@ public:
     virtual void librarySelected (BXVandoriumLibrary*) {}
 };
 
-
 /** The rows of the library manager's libraries: "ALL", then " NAME" each. */
 class LibraryListBoxModel final : public juce::ListBoxModel
 {

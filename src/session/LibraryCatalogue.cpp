@@ -1,8 +1,8 @@
 #include "LibraryCatalogue.h"
 
 #include "model/BankDumpFile.h"
-#include "model/SafeFileWriter.h"
 #include "model/LibraryNames.h"
+#include "model/SafeFileWriter.h"
 #include "model/XmlFile.h"
 
 namespace

@@ -1,7 +1,7 @@
-#include "librarymanager/LibraryManagerLists.h"
 #include "appearance/DesignLayout.h"
 #include "appearance/ResourceLoader.h"
 #include "appearance/UiScale.h"
+#include "librarymanager/LibraryManagerLists.h"
 #include "support/EditorTestRig.h"
 
 #include <gtest/gtest.h>

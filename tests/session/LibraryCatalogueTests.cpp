@@ -1,5 +1,5 @@
-#include "session/LibraryCatalogue.h"
 #include "model/BankDumpFile.h"
+#include "session/LibraryCatalogue.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "session/LibraryCatalogue.h"
 #include "model/BXVandoriumLibrary.h"
 #include "model/BankDump.h"
+#include "session/LibraryCatalogue.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -7,12 +7,12 @@
 #include "device/VirtualMidiBackend.h"
 #include "dialogs/QuickStartDialog.h"
 #include "dialogs/SettingsDialog.h"
-#include "session/SilentUserDialogs.h"
 #include "editor/FindComponent.h"
 #include "editor/MainComponent.h"
 #include "librarymanager/LibraryManagerComponent.h"
 #include "model/AppFolders.h"
 #include "model/LibraryNames.h"
+#include "session/SilentUserDialogs.h"
 
 #include <juce_events/juce_events.h>
 
