@@ -91,7 +91,7 @@ void runEditorBenchmarks()
                                                           for (int i = 0; i < moves; ++i)
                                                               knob->setValue (knob->getMinimum() + 1 + (i % 100), juce::sendNotificationSync); });
 
-            printFigure ("move \"" + juce::String (name) + "\" to its bytes (target < 0.02)", moveTime / moves, "ms");
+            printFigure ("move \"" + juce::String (name) + "\" to its bytes (target < 20)", 1000.0 * moveTime / moves, "us");
             printFigure ("  MIDI messages sent per move", (double) messages.load() / (5.0 * moves), "");
         }
     }

@@ -58,6 +58,9 @@ AdvancedViewComponent::AdvancedViewComponent (EditorSession& editorSession)
         if (s.knob != &transposeKnob)
             updateSliderTooltip (*s.knob);
     }
+
+    const auto all = knobs();
+    bound = bindControls ({ all.begin(), all.end() });
 }
 
 AdvancedViewComponent::~AdvancedViewComponent()
@@ -102,20 +105,20 @@ juce::String AdvancedViewComponent::semitonesText (int offset)
 //==============================================================================
 void AdvancedViewComponent::sliderValueChanged (juce::Slider* knob)
 {
-    session.setParameter (knob->getName(), (int) knob->getValue());
+    if (const auto* parameter = ParameterControls::parameterOf (bound, knob))
+        session.setParameter (*parameter, (int) knob->getValue());
 }
 
 void AdvancedViewComponent::showSound (const CurrentSound::Changes& changes)
 {
     const auto& sound = session.getSound();
 
-    for (auto* knob : knobs())
+    for (const auto& [control, parameter, index] : bound)
     {
-        const auto* parameter = ParameterTable::find (knob->getName());
-
-        if (parameter == nullptr || ! changes.test ((size_t) CurrentSound::indexOf (*parameter)))
+        if (! changes.test (index))
             continue;
 
+        auto* knob = static_cast<juce::Slider*> (control);
         knob->setValue (sound.shownValue (*parameter), juce::dontSendNotification);
 
         // The transposition shows in its read-out, from the knob's own
@@ -125,6 +128,12 @@ void AdvancedViewComponent::showSound (const CurrentSound::Changes& changes)
         else
             ParameterControls::updateSliderTooltip (*knob);
     }
+
+    // Whether the scan-modulation knobs are in use depends on the waveform alone.
+    static const auto waveformIndex = (size_t) CurrentSound::indexOf (*ParameterTable::find ("Waveform"));
+
+    if (! changes.test (waveformIndex))
+        return;
 
     for (auto* knob : scanModulationKnobs())
     {

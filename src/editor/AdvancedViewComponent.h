@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParameterControls.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "session/EditorSession.h"
 
@@ -44,6 +45,7 @@ private:
     std::array<juce::Slider*, 4> scanModulationKnobs();
 
     EditorSession& session;
+    std::vector<ParameterControls::BoundControl> bound;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AdvancedViewComponent)
 };

@@ -80,6 +80,7 @@ BasicViewComponent::BasicViewComponent (EditorSession& s)
     delayTimeKnob.getProperties().remove ("tooltipsDigits");
 
     filterPitchTrackKnob.setDoubleClickReturnValue (true, 8192);
+    bound = bindControls (controlsInOrder());
 }
 
 BasicViewComponent::~BasicViewComponent()
@@ -119,12 +120,14 @@ void BasicViewComponent::comboBoxChanged (juce::ComboBox* list)
 {
     // The effect list's items are the first effects in their order; its
     // "PRESET" is no item, so it never comes from the user.
-    session.chooseItem (list->getName(), list->getSelectedItemIndex());
+    if (const auto* parameter = ParameterControls::parameterOf (bound, list))
+        session.chooseItem (parameter->controlName, list->getSelectedItemIndex());
 }
 
 void BasicViewComponent::sliderValueChanged (juce::Slider* knob)
 {
-    session.setParameter (knob->getName(), (int) knob->getValue());
+    if (const auto* parameter = ParameterControls::parameterOf (bound, knob))
+        session.setParameter (*parameter, (int) knob->getValue());
 }
 
 //==============================================================================
@@ -132,11 +135,9 @@ void BasicViewComponent::showSound (const CurrentSound::Changes& changes)
 {
     const auto& sound = session.getSound();
 
-    for (auto* control : controlsInOrder())
+    for (const auto& [control, parameter, index] : bound)
     {
-        const auto* parameter = ParameterTable::find (control->getName());
-
-        if (parameter == nullptr || ! changes.test ((size_t) CurrentSound::indexOf (*parameter)))
+        if (! changes.test (index))
             continue;
 
         const auto value = sound.shownValue (*parameter);
@@ -157,7 +158,11 @@ void BasicViewComponent::showSound (const CurrentSound::Changes& changes)
         }
     }
 
-    showScanState (sound.getShown().waveform);
+    // Whether the scan knobs are in use depends on the waveform alone.
+    static const auto waveformIndex = (size_t) CurrentSound::indexOf (*ParameterTable::find ("Waveform"));
+
+    if (changes.test (waveformIndex))
+        showScanState (sound.getShown().waveform);
 }
 
 void BasicViewComponent::showScanState (int waveform)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParameterControls.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "session/EditorSession.h"
 
@@ -53,6 +54,7 @@ private:
     std::vector<juce::Component*> controlsInOrder();
 
     EditorSession& session;
+    std::vector<ParameterControls::BoundControl> bound;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BasicViewComponent)
 };

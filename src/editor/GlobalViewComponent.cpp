@@ -41,6 +41,8 @@ GlobalViewComponent::GlobalViewComponent (EditorSession& s)
         applyParameter (*knob);
 
     updateSliderTooltip (masterVolumeKnob);
+    bound = bindControls ({ &masterVolumeKnob, &lowNoteKnob, &highNoteKnob });
+    transposeIndex = (size_t) CurrentSound::indexOf (*ParameterTable::find ("Transpose"));
 
     lowNoteLabel.setText (noteLabelText ("LO NOTE", (int) lowNoteKnob.getValue(), nullptr, {}), juce::sendNotificationSync);
     highNoteLabel.setText (noteLabelText ("HI NOTE", (int) highNoteKnob.getValue(), nullptr, {}), juce::sendNotificationSync);
@@ -105,16 +107,22 @@ void GlobalViewComponent::showSound (const CurrentSound::Changes& changes)
 {
     const auto& sound = session.getSound();
 
-    for (auto* knob : { &masterVolumeKnob, &lowNoteKnob, &highNoteKnob })
-    {
-        const auto* parameter = ParameterTable::find (knob->getName());
+    auto notesChanged = changes.test (transposeIndex);
 
-        if (parameter != nullptr && changes.test ((size_t) CurrentSound::indexOf (*parameter)))
+    for (const auto& [control, parameter, index] : bound)
+    {
+        if (changes.test (index))
         {
+            auto* knob = static_cast<juce::Slider*> (control);
             knob->setValue (sound.shownValue (*parameter), juce::dontSendNotification);
             ParameterControls::updateSliderTooltip (*knob);
+            notesChanged = true;
         }
     }
+
+    // The read-outs follow the notes and the transposition only.
+    if (! notesChanged)
+        return;
 
     const auto& firmware = session.getFirmwareVersion();
     lowNoteLabel.setText (noteLabelText ("LO NOTE", (int) lowNoteKnob.getValue(), &sound.getPreset(), firmware), juce::dontSendNotification);
@@ -123,5 +131,6 @@ void GlobalViewComponent::showSound (const CurrentSound::Changes& changes)
 
 void GlobalViewComponent::sliderValueChanged (juce::Slider* knob)
 {
-    session.setParameter (knob->getName(), (int) knob->getValue());
+    if (const auto* parameter = ParameterControls::parameterOf (bound, knob))
+        session.setParameter (*parameter, (int) knob->getValue());
 }

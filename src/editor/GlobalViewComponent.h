@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParameterControls.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "session/EditorSession.h"
 
@@ -44,6 +45,8 @@ private:
     void sliderValueChanged (juce::Slider*) override;
 
     EditorSession& session;
+    std::vector<ParameterControls::BoundControl> bound;
+    size_t transposeIndex = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlobalViewComponent)
 };

@@ -145,9 +145,9 @@ void HeaderComponent::showSound (const CurrentSound::Changes& changes)
 {
     const auto& sound = session.getSound();
     presetNameLabel.setText (sound.getPreset().name, juce::dontSendNotification);
+    static const auto* volume = ParameterTable::find ("Preset Volume");
 
-    if (const auto* volume = ParameterTable::find (presetVolumeSlider.getName());
-        volume != nullptr && changes.test ((size_t) CurrentSound::indexOf (*volume)))
+    if (changes.test ((size_t) CurrentSound::indexOf (*volume)))
     {
         presetVolumeSlider.setValue (sound.shownValue (*volume), juce::dontSendNotification);
         ParameterControls::updateSliderTooltip (presetVolumeSlider);
@@ -179,7 +179,8 @@ void HeaderComponent::updateConnectionStatus()
 
 void HeaderComponent::sliderValueChanged (juce::Slider* slider)
 {
-    session.setParameter (slider->getName(), (int) slider->getValue());
+    static const auto* volume = ParameterTable::find ("Preset Volume");
+    session.setParameter (*volume, (int) slider->getValue());
 }
 
 void HeaderComponent::labelTextChanged (juce::Label* label)

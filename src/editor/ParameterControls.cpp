@@ -153,6 +153,27 @@ void updateSliderTooltip (juce::Slider& slider)
         slider.setTooltip (*text);
 }
 
+std::vector<BoundControl> bindControls (const std::vector<juce::Component*>& controls)
+{
+    std::vector<BoundControl> bound;
+    const auto& table = ParameterTable::parameters();
+
+    for (auto* control : controls)
+        if (const auto* parameter = ParameterTable::find (control->getName()))
+            bound.push_back ({ control, parameter, (size_t) (parameter - table.data()) });
+
+    return bound;
+}
+
+const ParameterTable::Parameter* parameterOf (const std::vector<BoundControl>& bound, const juce::Component* control)
+{
+    for (const auto& b : bound)
+        if (b.control == control)
+            return b.parameter;
+
+    return nullptr;
+}
+
 void showScanUse (juce::Slider& knob, const juce::String& caption, int waveform)
 {
     const auto used = WaveformTable::scans (waveform);

@@ -49,6 +49,22 @@ int displayedValue (const juce::Slider& slider);
 /** Sets the slider's tooltip to tooltipTextFor (left untouched without a mode). */
 void updateSliderTooltip (juce::Slider& slider);
 
+/** A control with its line of the parameter table and that line's index,
+    looked up once: a knob turns many times a second.
+*/
+struct BoundControl
+{
+    juce::Component* control;
+    const ParameterTable::Parameter* parameter;
+    size_t index;
+};
+
+/** The controls with their lines, in the order given (controls without a line are left out). */
+std::vector<BoundControl> bindControls (const std::vector<juce::Component*>& controls);
+
+/** The line of a bound control, or nullptr. */
+const ParameterTable::Parameter* parameterOf (const std::vector<BoundControl>& bound, const juce::Component* control);
+
 /** Lights a scan knob with its value tooltip when the waveform scans, or
     dims and disables it with the text that says why it does nothing.
 */

@@ -17,9 +17,25 @@ const Parameter& parameterNamed (const char* name)
     return *parameter;
 }
 
+// Looked up once: a knob turns many times a second.
+const std::vector<const PresetField*>& fieldsByIndex()
+{
+    static const auto fields = []
+    {
+        std::vector<const PresetField*> found;
+
+        for (const auto& parameter : ParameterTable::parameters())
+            found.push_back (parameter.presetField != nullptr ? findPresetField (parameter.presetField) : nullptr);
+
+        return found;
+    }();
+
+    return fields;
+}
+
 const PresetField* fieldOf (const Parameter& parameter)
 {
-    return parameter.presetField != nullptr ? findPresetField (parameter.presetField) : nullptr;
+    return fieldsByIndex()[(size_t) CurrentSound::indexOf (parameter)];
 }
 
 /** A knob set to a fractional value rounds it to its interval of 1, half up. */
@@ -79,9 +95,10 @@ void CurrentSound::moveKnob (const Parameter& parameter, int value, Changes& cha
 
     // The first move of a delay knob after a choice of effect makes the
     // delay the sound's own.
-    const juce::String field (parameter.presetField);
+    static const auto* delayTime = &parameterNamed ("Delay Time");
+    static const auto* delayFeedback = &parameterNamed ("Delay Feedback");
 
-    if (delayValuesFromEffect && (field == "delayTime" || field == "delayFeedback"))
+    if (delayValuesFromEffect && (&parameter == delayTime || &parameter == delayFeedback))
     {
         sender.sendEffectName (EffectTable::effects[EffectTable::presetEffect].listText);
         setField (parameterNamed ("Effect Name"), EffectTable::presetEffect, changes);

@@ -45,7 +45,12 @@ void EditorSession::tellSoundChanged (const CurrentSound::Changes& changes)
 void EditorSession::setParameter (const juce::String& controlName, int value)
 {
     if (const auto* parameter = ParameterTable::find (controlName))
-        tellSoundChanged (sound.setParameter (*parameter, value));
+        setParameter (*parameter, value);
+}
+
+void EditorSession::setParameter (const ParameterTable::Parameter& parameter, int value)
+{
+    tellSoundChanged (sound.setParameter (parameter, value));
 }
 
 void EditorSession::chooseItem (const juce::String& controlName, int itemIndex)

@@ -93,6 +93,7 @@ public:
 
     /** A knob moved by the user, by its control name; the instrument hears it. */
     void setParameter (const juce::String& controlName, int value);
+    void setParameter (const ParameterTable::Parameter& parameter, int value);
 
     /** An item (0-based) chosen by the user in a list, by its control name. */
     void chooseItem (const juce::String& controlName, int itemIndex);
