@@ -11,6 +11,7 @@
 #include "dialogs/SystemDocumentOpener.h"
 #include "librarymanager/LibraryManagerComponent.h"
 #include "model/EditorSettings.h"
+#include "platform/WindowActivation.h"
 
 namespace
 {
@@ -163,7 +164,7 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
     if (services.settings.showQuickStartGuide)
     {
         help.showQuickStartGuide (mainComponent);
-        grabKeyboardFocus();
+        mainComponent->grabKeyboardFocus();
     }
 
     runStartUpChecks (services.dialogs);
@@ -184,7 +185,8 @@ void VandoriumEditorApplication::MainWindow::runStartUpChecks (UserDialogs& user
 {
     MainComponentConnection connection (*mainComponent);
     runConnectionCheck (connection, userDialogs);
-    grabKeyboardFocus();
+    mainComponent->grabKeyboardFocus();
+    WindowActivation::refresh (*this);
 
     session->releaseMonitor();
 }

@@ -17,6 +17,10 @@ const juce::Colour caption { 0xffcde8e3 };
 // lettering stays readable at the smallest UI scale.
 const juce::Colour dimCaption { 0xffb3abd6 };
 const juce::Colour accent { 0xff7d63e0 };
+
+// The frame around the control with the keyboard: bright enough on the dark
+// panels, dark enough on the light LCD displays.
+const juce::Colour focusFrame { 0xffa58cff };
 const juce::Colour lcd { DesignLayout::Colours::light };
 const juce::Colour lcdText { DesignLayout::Colours::dark };
 

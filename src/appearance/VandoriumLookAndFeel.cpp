@@ -132,21 +132,31 @@ void VandoriumLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width
     g.fillRoundedRectangle (1.0f, 1.0f, (float) width - 2.0f, (float) height - 2.0f, 10.0f);
 }
 
-void VandoriumLookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool, bool, bool, bool isTicked, bool, const juce::String& text, const juce::String&, const juce::Drawable*, const juce::Colour*)
+void VandoriumLookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool, bool, bool isHighlighted, bool isTicked, bool, const juce::String& text, const juce::String&, const juce::Drawable*, const juce::Colour*)
 {
     g.setFont (lcdFont());
+    const auto row = juce::Rectangle<int> (area.getX() + 12, area.getY() + 1, area.getWidth() - 24, area.getHeight() - 2);
 
+    // The current choice is inverted; the item under the mouse or the arrow
+    // keys is framed, so the highlight follows the keys as well.
     if (isTicked)
     {
         g.setColour (juce::Colour (darkColour));
-        g.fillRect (area.getX() + 12, area.getY() + 1, area.getWidth() - 24, area.getHeight() - 2);
-        g.setColour (juce::Colour (lightColour));
+        g.fillRect (row);
     }
-    else
+    else if (isHighlighted)
     {
-        g.setColour (juce::Colour (darkColour));
+        g.setColour (juce::Colour (darkColour).withAlpha (0.22f));
+        g.fillRect (row);
     }
 
+    if (isHighlighted)
+    {
+        g.setColour (isTicked ? juce::Colour (lightColour) : juce::Colour (darkColour));
+        g.drawRect (row.reduced (isTicked ? 2 : 0), 2);
+    }
+
+    g.setColour (juce::Colour (isTicked ? lightColour : darkColour));
     g.drawText (text, area, juce::Justification::centred, false);
 }
 

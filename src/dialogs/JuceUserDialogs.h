@@ -15,7 +15,9 @@ public:
     void showNotice (const juce::String& title, const juce::String& message) override;
     bool confirm (const juce::String& message) override;
 
-    /** The window that confirmations belong to (the main window's content). */
+    /** The main window's content: boxes open centred over it, or over the
+        window open above it (the library manager).
+    */
     void setAssociatedComponent (juce::Component* component) { associatedComponent = component; }
     int choose (const juce::String& title, const juce::String& message, const juce::StringArray& buttons) override;
     std::optional<juce::String> promptForText (const juce::String& title, const juce::String& message, const juce::String& fieldName, const juce::String& initialText) override;
@@ -24,6 +26,8 @@ public:
     void wait (int milliseconds) override;
 
 private:
+    juce::Component* owner() const;
+
     std::shared_ptr<MessageBoxLook> look = std::make_shared<MessageBoxLook>();
     juce::Component::SafePointer<juce::Component> associatedComponent;
 

@@ -1,5 +1,7 @@
 #include "ModalDialogRunner.h"
 
+#include "platform/WindowActivation.h"
+
 int DialogWindowRunner::runModal (juce::Component& content, const juce::String& title, juce::Component* centreAround)
 {
     juce::DialogWindow::LaunchOptions options;
@@ -22,7 +24,16 @@ int DialogWindowRunner::runModal (juce::Component& content, const juce::String& 
     // Without a compositing window manager the window under the dialog may
     // get no exposure event: it is repainted here, not left showing the dialog.
     if (centreAround != nullptr)
+    {
         centreAround->getTopLevelComponent()->repaint();
+
+        // Once the window system has handed the keyboard back, the framework
+        // must know it too, or the next popup list closes as it opens.
+        juce::Timer::callAfterDelay (100, [window = juce::Component::SafePointer<juce::Component> (centreAround->getTopLevelComponent())]
+                                     {
+                                         if (window != nullptr)
+                                             WindowActivation::refresh (*window); });
+    }
 
     return result;
 #else

@@ -1,6 +1,7 @@
 #include "QuickStartDialog.h"
 
 #include "appearance/DesignLayout.h"
+#include "appearance/FocusOutlines.h"
 #include "appearance/ResourceLoader.h"
 
 QuickStartDialog::QuickStartDialog (SettingsSwitches& s, float uiScale)
@@ -18,11 +19,17 @@ QuickStartDialog::QuickStartDialog (SettingsSwitches& s, float uiScale)
     checkboxLook.setKnobImage (getResourceImage ("Checkbox", "png"), 2);
     showAtStartSwitch.setLookAndFeel (&checkboxLook);
     showAtStartSwitch.setToggleState (switches.getSettings().showQuickStartGuide, juce::dontSendNotification);
+    FocusOutlines::enable (*this);
 }
 
 QuickStartDialog::~QuickStartDialog()
 {
     showAtStartSwitch.setLookAndFeel (nullptr);
+}
+
+void QuickStartDialog::paintOverChildren (juce::Graphics& g)
+{
+    FocusOutlines::paint (g, *this);
 }
 
 void QuickStartDialog::paint (juce::Graphics& g)

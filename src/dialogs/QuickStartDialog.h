@@ -14,10 +14,13 @@ class QuickStartDialog final : public juce::Component,
                                private juce::Button::Listener
 {
 public:
-    QuickStartDialog (SettingsSwitches& switches, float scale = getUiScale());
+    QuickStartDialog (SettingsSwitches& switches, float scale = getDialogScale());
     ~QuickStartDialog() override;
 
     void paint (juce::Graphics&) override;
+
+    /** The frame around the control that has the keyboard. */
+    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
 
 private:

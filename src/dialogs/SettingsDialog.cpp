@@ -2,6 +2,7 @@
 
 #include "ModalDialogRunner.h"
 #include "appearance/DesignLayout.h"
+#include "appearance/FocusOutlines.h"
 #include "appearance/ResourceLoader.h"
 
 SettingsDialog::SettingsDialog (SettingsSwitches& s, const juce::String& firmwareVersion, float uiScale)
@@ -54,6 +55,8 @@ SettingsDialog::SettingsDialog (SettingsSwitches& s, const juce::String& firmwar
 
     onCommand = [this] (int result)
     { DialogWindowRunner::closeDialogHolding (*this, result); };
+
+    FocusOutlines::enable (*this);
 }
 
 SettingsDialog::~SettingsDialog()
@@ -72,6 +75,11 @@ juce::String SettingsDialog::versionText (const juce::String& firmwareVersion)
     return text;
 }
 
+void SettingsDialog::paintOverChildren (juce::Graphics& g)
+{
+    FocusOutlines::paint (g, *this);
+}
+
 void SettingsDialog::paint (juce::Graphics& g)
 {
     if (background != nullptr)
@@ -82,6 +90,8 @@ void SettingsDialog::resized()
 {
     for (auto* child : getChildren())
         child->setBounds (DesignLayout::scaled (DesignLayout::boundsOf (DesignLayout::Settings::children, child->getName().toRawUTF8()), scale));
+
+    FocusOutlines::orderByRows (*this);
 }
 
 void SettingsDialog::buttonClicked (juce::Button* button)

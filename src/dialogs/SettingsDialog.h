@@ -22,10 +22,13 @@ public:
     };
 
     /** firmwareVersion: what the instrument reported, empty before a Sync. */
-    SettingsDialog (SettingsSwitches& switches, const juce::String& firmwareVersion, float scale = getUiScale());
+    SettingsDialog (SettingsSwitches& switches, const juce::String& firmwareVersion, float scale = getDialogScale());
     ~SettingsDialog() override;
 
     void paint (juce::Graphics&) override;
+
+    /** The frame around the control that has the keyboard. */
+    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
 
     /** Called with the result when a round button is clicked; by default it

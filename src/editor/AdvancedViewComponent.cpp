@@ -1,4 +1,5 @@
 #include "AdvancedViewComponent.h"
+#include "appearance/FocusOutlines.h"
 
 #include "ParameterControls.h"
 #include "appearance/DesignLayout.h"
@@ -95,6 +96,7 @@ void AdvancedViewComponent::resized()
 
     for (auto* child : getChildren())
         child->setBounds (DesignLayout::scaled (DesignLayout::boundsOf (DesignLayout::Advanced::children, child->getName().toRawUTF8()), scale));
+    FocusOutlines::orderByRows (*this);
 }
 
 juce::String AdvancedViewComponent::semitonesText (int offset)

@@ -1,4 +1,5 @@
 #include "BasicViewComponent.h"
+#include "appearance/FocusOutlines.h"
 
 #include "ParameterControls.h"
 #include "appearance/DesignLayout.h"
@@ -106,6 +107,8 @@ void BasicViewComponent::resized()
 
     for (auto* control : controlsInOrder())
         control->setBounds (DesignLayout::scaled (DesignLayout::boundsOf (DesignLayout::Basic::children, control->getName().toRawUTF8()), scale));
+
+    FocusOutlines::orderByRows (*this);
 }
 
 std::optional<juce::String> BasicViewComponent::effectText (int effect)

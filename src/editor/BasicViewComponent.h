@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LcdList.h"
 #include "ParameterControls.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "session/EditorSession.h"
@@ -38,13 +39,13 @@ public:
 
 private:
     // Tests and tools reach the controls by their component names.
-    juce::ComboBox scaleList { "Scale" }, rootNoteList { "Root Note" };
+    LcdList scaleList { "Scale" }, rootNoteList { "Root Note" };
     juce::Slider pitchCorrectionKnob { "Pitch Correction" };
-    juce::ComboBox waveformList { "Waveform" };
+    LcdList waveformList { "Waveform" };
     juce::Slider scanRateKnob { "Scan Rate" }, scanAmountKnob { "Scan Amount" }, scanPositionKnob { "Scan Position" };
-    juce::ComboBox filterTypeList { "Filter Type" };
+    LcdList filterTypeList { "Filter Type" };
     juce::Slider filterCutoffKnob { "Filter Cutoff" }, filterResonanceKnob { "Filter Resonance" }, filterPitchTrackKnob { "Filter Pitch Track" };
-    juce::ComboBox effectList { "Effect Name" };
+    LcdList effectList { "Effect Name" };
     juce::Slider delayTimeKnob { "Delay Time" }, delayFeedbackKnob { "Delay Feedback" }, effectMixKnob { "Effect Mix" };
 
     void comboBoxChanged (juce::ComboBox*) override;

@@ -5,7 +5,9 @@
 #include <functional>
 
 /** An image button that runs its command only for a click made with the
-    pointer over it: a keyboard-triggered click does nothing.
+    pointer over it: a keyboard-triggered click does nothing, so the button
+    never takes the keyboard either (Tab passes it by; no key seems to act
+    on it and then does nothing).
 */
 class CommandButton final : public juce::ImageButton
 {
@@ -13,6 +15,7 @@ public:
     explicit CommandButton (const juce::String& name)
         : juce::ImageButton (name)
     {
+        setWantsKeyboardFocus (false);
     }
 
     /** Whether a click reported in this state counts. The framework shows a

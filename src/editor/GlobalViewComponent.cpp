@@ -1,4 +1,5 @@
 #include "GlobalViewComponent.h"
+#include "appearance/FocusOutlines.h"
 
 #include "ParameterControls.h"
 #include "appearance/DesignLayout.h"
@@ -73,6 +74,7 @@ void GlobalViewComponent::resized()
 
     for (auto* child : getChildren())
         child->setBounds (DesignLayout::scaled (DesignLayout::boundsOf (DesignLayout::Global::children, child->getName().toRawUTF8()), scale));
+    FocusOutlines::orderByRows (*this);
 }
 
 //==============================================================================

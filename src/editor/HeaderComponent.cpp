@@ -1,7 +1,9 @@
 #include "HeaderComponent.h"
+#include "appearance/FocusOutlines.h"
 
 #include "ParameterControls.h"
 #include "appearance/DesignLayout.h"
+#include "appearance/ProductPalette.h"
 #include "appearance/ResourceLoader.h"
 #include "appearance/UiScale.h"
 
@@ -122,6 +124,7 @@ void HeaderComponent::resized()
         child->setBounds (DesignLayout::scaled (DesignLayout::boundsOf (DesignLayout::Main::children, child->getName().toRawUTF8()), scale) - origin);
 
     fitNameFont();
+    FocusOutlines::orderByRows (*this);
 }
 
 void HeaderComponent::fitNameFont()
@@ -181,6 +184,24 @@ void HeaderComponent::sliderValueChanged (juce::Slider* slider)
 {
     static const auto* volume = ParameterTable::find ("Preset Volume");
     session.setParameter (*volume, (int) slider->getValue());
+}
+
+void HeaderComponent::editorShown (juce::Label*, juce::TextEditor& editor)
+{
+    // A preset holds 13 characters: the field takes no more, and its text
+    // turns the accent colour once it is full, so nothing is cut silently.
+    editor.setInputRestrictions (BXVandoriumPreset::maxNameLength);
+
+    const auto showFullness = [&editor]
+    {
+        const auto full = editor.getTotalNumChars() >= BXVandoriumPreset::maxNameLength;
+        const auto colour = full ? ProductPalette::accent : juce::Colour (VandoriumLookAndFeel::darkColour);
+        editor.applyColourToAllText (colour);
+        editor.setColour (juce::TextEditor::textColourId, colour);
+    };
+
+    editor.onTextChange = showFullness;
+    showFullness();
 }
 
 void HeaderComponent::labelTextChanged (juce::Label* label)

@@ -42,12 +42,33 @@ public:
 private:
     void sliderValueChanged (juce::Slider*) override;
     void labelTextChanged (juce::Label*) override;
+    void editorShown (juce::Label*, juce::TextEditor&) override;
     void setUpCommandButton (CommandButton& button, const juce::String& imageName, const juce::String& tooltip, std::function<void()> command);
 
     EditorSession& session;
 
     juce::Slider presetVolumeSlider { "Preset Volume" };
-    juce::Label presetNameLabel { "Preset Name", "label text" };
+    /** The name display; repainted when the keyboard comes or goes, so the
+        window's focus frame around it follows.
+    */
+    struct NameDisplay final : public juce::Label
+    {
+        using juce::Label::Label;
+
+        void focusGained (FocusChangeType cause) override
+        {
+            juce::Label::focusGained (cause);
+            repaint();
+        }
+
+        void focusLost (FocusChangeType cause) override
+        {
+            juce::Label::focusLost (cause);
+            repaint();
+        }
+    };
+
+    NameDisplay presetNameLabel { "Preset Name", "label text" };
     CommandButton saveButton { "Save Preset" }, deleteButton { "Delete Preset" }, brandLogoButton { "Brax Logo" },
         quickSaveButton { "Quick Save Preset" }, folderButton { "Folder" }, syncButton { "Sync" }, productLogoButton { "Vandorium Logo" };
     juce::ProgressBar syncProgressBar;

@@ -1,6 +1,7 @@
 #include "MainComponent.h"
 
 #include "appearance/DesignLayout.h"
+#include "appearance/FocusOutlines.h"
 #include "appearance/ResourceLoader.h"
 #include "appearance/UiScale.h"
 
@@ -79,6 +80,15 @@ MainComponent::MainComponent (EditorSession& s)
     header.showConnection (session.isDeviceConnected());
     header.showSyncState (session.getLink().getSyncState());
     showSound (CurrentSound::all());
+
+    // Tab reads the window as its columns: the preset and its lists on the
+    // left, then the view switch and the view on the right.
+    juce::Component* const tabOrder[] = { &header, &libraryList, &deviceList, &basicViewButton, &advancedViewButton, &globalViewButton, &basicView, &advancedView, &globalView };
+
+    for (size_t i = 0; i < std::size (tabOrder); ++i)
+        tabOrder[i]->setExplicitFocusOrder ((int) i + 1);
+
+    FocusOutlines::enable (*this);
 }
 
 MainComponent::~MainComponent()
@@ -125,6 +135,11 @@ void MainComponent::openMakerWebsite()
 }
 
 //==============================================================================
+void MainComponent::paintOverChildren (juce::Graphics& g)
+{
+    FocusOutlines::paint (g, *this);
+}
+
 void MainComponent::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);

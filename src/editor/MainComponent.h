@@ -29,6 +29,9 @@ public:
 
     //==============================================================================
     void paint (juce::Graphics&) override;
+
+    /** The frame around the control that has the keyboard. */
+    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
 
     /** Shows the view whose switch is on. */

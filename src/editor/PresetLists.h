@@ -92,6 +92,10 @@ public:
     /** The row under a point of the list, or -1. */
     int rowAtDropPoint (juce::Point<int> position) const;
 
+    // Repainted when the keyboard comes or goes: the window paints the focus frame with it.
+    void focusGained (FocusChangeType) override { repaint(); }
+    void focusLost (FocusChangeType) override { repaint(); }
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BXListBox)
 };

@@ -3,6 +3,7 @@
 #include "PresetSearch.h"
 
 #include "appearance/DesignLayout.h"
+#include "appearance/FocusOutlines.h"
 #include "appearance/ResourceLoader.h"
 #include "appearance/UiScale.h"
 #include "model/AppFolders.h"
@@ -36,7 +37,7 @@ LibraryManagerComponent::LibraryManagerComponent (EditorSession& s)
     : session (s)
     , catalogue (s.getSettings().libraryFolder, s.getSettings().getResourceFolder())
 {
-    const auto scale = getUiScale();
+    const auto scale = getDialogScale();
     const auto buttonImage = getResourceImage ("Generic Button HD", "png");
     const auto none = juce::Colour (0x00000000);
 
@@ -109,6 +110,7 @@ LibraryManagerComponent::LibraryManagerComponent (EditorSession& s)
     setSize ((int) (DesignLayout::LibraryManager::width * scale), (int) (DesignLayout::LibraryManager::height * scale));
 
     showLibraries (catalogue.rowOf (session.getSettings().currentLibraryName));
+    FocusOutlines::enable (*this);
 }
 
 LibraryManagerComponent::~LibraryManagerComponent()
@@ -136,10 +138,15 @@ LibraryManagerComponent::Command& LibraryManagerComponent::command (const juce::
 }
 
 //==============================================================================
+void LibraryManagerComponent::paintOverChildren (juce::Graphics& g)
+{
+    FocusOutlines::paint (g, *this);
+}
+
 void LibraryManagerComponent::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
-    const auto scale = getUiScale();
+    const auto scale = getDialogScale();
 
     if (background != nullptr)
         background->drawWithin (g, { 0.0f, 0.0f, DesignLayout::LibraryManager::width * scale, DesignLayout::LibraryManager::height * scale }, juce::RectanglePlacement::stretchToFit, 1.0f);
@@ -148,10 +155,12 @@ void LibraryManagerComponent::paint (juce::Graphics& g)
 void LibraryManagerComponent::resized()
 {
     using namespace DesignLayout;
-    const auto scale = getUiScale();
+    const auto scale = getDialogScale();
 
     for (auto* child : getChildren())
         child->setBounds (scaled (boundsOf (LibraryManager::children, child->getName().toRawUTF8()), scale));
+
+    FocusOutlines::orderByRows (*this);
 }
 
 //==============================================================================

@@ -25,6 +25,9 @@ public:
     ~LibraryManagerComponent() override;
 
     void paint (juce::Graphics&) override;
+
+    /** The frame around the control that has the keyboard. */
+    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
 
     /** The closing rule: a library row other than "ALL" must be selected; it

@@ -196,23 +196,42 @@ TEST (LookAndFeel, ProgressRingHighlightsOneSpoke)
     EXPECT_LT (image.getPixelAt (50, 18).getAlpha(), 160);
 }
 
-TEST (LookAndFeel, OnlyTheTickedMenuItemGetsTheDarkBar)
+TEST (LookAndFeel, TheTickedMenuItemIsInvertedAndTheHighlightFollowsTheKeys)
 {
     VandoriumLookAndFeel look;
     const juce::Rectangle<int> area (0, 0, 120, 24);
     const juce::Colour dark (VandoriumLookAndFeel::darkColour);
 
-    for (const bool ticked : { true, false })
-        for (const bool highlighted : { true, false })
-        {
-            auto image = canvas (120, 24);
-            juce::Graphics g (image);
-            look.drawPopupMenuItem (g, area, false, true, highlighted, ticked, false, "IONIAN", {}, nullptr, nullptr);
+    // The current choice is a dark bar; the item under the mouse or the
+    // arrow keys is framed, over a faint tint, ticked or not; others are plain.
+    const struct
+    {
+        bool ticked, highlighted;
+        bool framed;
+        int innerAlphaMin, innerAlphaMax;
+    } cases[] = {
+        { true, false, false, 255, 255 },
+        { true, true, true, 255, 255 },
+        { false, true, true, 30, 90 },
+        { false, false, false, 0, 0 },
+    };
 
-            const auto corner = image.getPixelAt (14, 2);
-            EXPECT_EQ (corner == dark, ticked) << ticked << highlighted;
-            EXPECT_EQ (image.getPixelAt (5, 12).getAlpha(), 0); // outside the bar
-        }
+    for (const auto& c : cases)
+    {
+        auto image = canvas (120, 24);
+        juce::Graphics g (image);
+        look.drawPopupMenuItem (g, area, false, true, c.highlighted, c.ticked, false, "IONIAN", {}, nullptr, nullptr);
+
+        const auto inner = image.getPixelAt (20, 12);
+        EXPECT_GE (inner.getAlpha(), c.innerAlphaMin) << c.ticked << c.highlighted;
+        EXPECT_LE (inner.getAlpha(), c.innerAlphaMax) << c.ticked << c.highlighted;
+
+        // The frame: on the bar's edge for a plain item, inside it (light) for the ticked one.
+        const auto edge = image.getPixelAt (c.ticked ? 15 : 13, c.ticked ? 4 : 2);
+        const auto frameColour = c.ticked ? juce::Colour (VandoriumLookAndFeel::lightColour) : dark;
+        EXPECT_EQ (edge == frameColour, c.framed) << c.ticked << c.highlighted;
+        EXPECT_EQ (image.getPixelAt (5, 12).getAlpha(), 0); // outside the bar
+    }
 
     auto background = canvas (60, 40);
     juce::Graphics g (background);

@@ -1,4 +1,5 @@
 #include "appearance/DesignLayout.h"
+#include "appearance/ProductPalette.h"
 #include "appearance/ResourceLoader.h"
 #include "appearance/UiScale.h"
 #include "librarymanager/LibraryManagerLists.h"
@@ -44,12 +45,19 @@ TEST (MainComponent, StartsWithTheBasicViewAndSendsNothing)
 
 TEST (MainComponent, ScaledLayoutRoundsOutwards)
 {
-    EXPECT_FLOAT_EQ (uiScaleForUsableHeight (1080), 1.0f);
-    EXPECT_FLOAT_EQ (uiScaleForUsableHeight (800), 1.0f);
-    EXPECT_FLOAT_EQ (uiScaleForUsableHeight (768), 0.92578125f);
-    EXPECT_FLOAT_EQ (uiScaleForUsableHeight (720), 0.86328125f);
-    EXPECT_FLOAT_EQ (uiScaleForUsableHeight (700), 0.8359375f);
-    EXPECT_FLOAT_EQ (uiScaleForUsableHeight (600), 0.70703125f);
+    // The window, its menu bar and a frame of 40 pixels fit the usable height.
+    const std::pair<int, float> scales[] = { { 1080, 1.0f }, { 832, 1.0f }, { 800, 0.95703125f }, { 768, 0.9140625f }, { 720, 0.8515625f }, { 700, 0.828125f }, { 600, 0.6953125f } };
+
+    for (const auto& [height, scale] : scales)
+    {
+        EXPECT_FLOAT_EQ (uiScaleForUsableHeight (height), scale) << height;
+        EXPECT_LE ((int) (768 * scale) + menuBarHeight + windowFrameAllowance, height) << height;
+    }
+
+    // The dialogs keep their size wherever the quick start guide fits.
+    EXPECT_FLOAT_EQ (dialogScaleForUsableHeight (720), 1.0f);
+    EXPECT_FLOAT_EQ (dialogScaleForUsableHeight (610), 1.0f);
+    EXPECT_FLOAT_EQ (dialogScaleForUsableHeight (496), 0.8f);
 
     const auto save = DesignLayout::scaled (DesignLayout::boundsOf (DesignLayout::Main::children, "Save Preset"), 0.86328125f);
     EXPECT_EQ (save.getX(), 18);
@@ -59,7 +67,7 @@ TEST (MainComponent, ScaledLayoutRoundsOutwards)
 
     // Rounded outwards, every child still fits the window at each scale the
     // editor picks (the window is the design size times the scale, cut).
-    for (const auto height : { 600, 700, 720, 768, 800 })
+    for (const auto height : { 600, 700, 720, 768, 800, 1080 })
     {
         const auto scale = uiScaleForUsableHeight (height);
         const juce::Rectangle<int> window (0, 0, (int) (DesignLayout::Main::width * scale), (int) (DesignLayout::Main::height * scale));
@@ -248,4 +256,30 @@ TEST (MainComponent, EveryRowShowsAThirteenCharacterNameWhole)
 
     // A short row keeps the list's own letters.
     EXPECT_EQ (lcdRowFont ("01 PAD", 150, getResourceFont ("LCDFont", 17.0f)).getHorizontalScale(), 1.0f);
+}
+
+TEST (MainComponent, TheNameDisplayTakesThirteenCharactersAndShowsWhenItIsFull)
+{
+    EditorTestRig rig;
+    auto& name = rig.nameDisplay();
+    name.showEditor();
+    auto* editor = name.getCurrentTextEditor();
+    ASSERT_NE (editor, nullptr);
+
+    // Typed as keys arrive: the field takes no more than a preset holds.
+    editor->selectAll();
+    editor->insertTextAtCaret ("a name of twenty chars");
+    ASSERT_NE (editor->onTextChange, nullptr);
+    editor->onTextChange(); // as the field reports its change (no message loop here: off screen, the field would lose the keyboard and close)
+    EXPECT_EQ (editor->getText(), "a name of twe");
+    EXPECT_EQ (editor->findColour (juce::TextEditor::textColourId), ProductPalette::accent);
+
+    editor->deleteBackwards (false);
+    editor->onTextChange();
+    EXPECT_EQ (editor->findColour (juce::TextEditor::textColourId), juce::Colour (VandoriumLookAndFeel::darkColour));
+
+    // Return keeps what was typed, upper case as the instrument shows it.
+    name.hideEditor (false);
+    EXPECT_EQ (name.getText(), "A NAME OF TW");
+    EXPECT_EQ (rig.preset().name, "A NAME OF TW");
 }
