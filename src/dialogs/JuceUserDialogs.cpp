@@ -1,5 +1,6 @@
 #include "JuceUserDialogs.h"
 
+#include "KeyboardKeeper.h"
 #include "MessageBody.h"
 #include "appearance/ResourceLoader.h"
 #include "platform/WindowActivation.h"
@@ -19,42 +20,6 @@ void refreshActivationSoon (juce::Component* window)
                                      if (safe != nullptr)
                                          WindowActivation::refresh (*safe); });
 }
-
-/** While a box is open, gives its field the keyboard whenever the window
-    system has given the box the keyboard but the framework put it nowhere
-    inside the box. (That happens: the framework's "focus in" can be handled
-    before the window system counts the box as focused, and nothing follows;
-    typing then goes nowhere and Return answers with the untouched proposal.)
-*/
-class KeyboardKeeper final : private juce::Timer
-{
-public:
-    KeyboardKeeper (juce::Component& boxToWatch, juce::Component& fieldToFocus)
-        : box (boxToWatch)
-        , field (fieldToFocus)
-    {
-        startTimer (50);
-    }
-
-    ~KeyboardKeeper() override { stopTimer(); }
-
-private:
-    void timerCallback() override
-    {
-        auto* peer = box.getPeer();
-
-        if (peer == nullptr || ! box.isShowing() || ! peer->isFocused())
-            return;
-
-        auto* focused = juce::Component::getCurrentlyFocusedComponent();
-
-        if (focused == nullptr || (focused != &box && ! box.isParentOf (focused)))
-            field.grabKeyboardFocus();
-    }
-
-    juce::Component& box;
-    juce::Component& field;
-};
 
 /** A box in the program's look: the title, then the icon and the message as
     a body that keeps the message's own line breaks. It owns its body and
@@ -144,7 +109,7 @@ std::optional<juce::String> JuceUserDialogs::promptForText (const juce::String& 
 
     // The field is the box's only control that takes the keyboard, so it has
     // it as soon as the box has; the proposal is selected, so typing replaces it.
-    juce::TextEditor field (fieldName);
+    juce::TextEditor field; // unnamed: the box would print a name above it
     field.setSelectAllWhenFocused (true);
     field.setEscapeAndReturnKeysConsumed (false);
     field.setColour (juce::TextEditor::outlineColourId, window->findColour (juce::ComboBox::outlineColourId));
@@ -162,9 +127,13 @@ std::optional<juce::String> JuceUserDialogs::promptForText (const juce::String& 
     field.onEscapeKey = [w = window.get()]
     { w->exitModalState (0); };
 
+    field.setComponentID (fieldName);
     window->addCustomComponent (&field);
     window->addProductButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
     window->addProductButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
+
+    // As wide as the box's own fields, once the box has its width.
+    field.setSize (window->proportionOfWidth (0.8f), field.getHeight());
 
     window->enterModalState (true);
     field.grabKeyboardFocus();

@@ -1,5 +1,6 @@
 #include "ModalDialogRunner.h"
 
+#include "KeyboardKeeper.h"
 #include "platform/WindowActivation.h"
 
 int DialogWindowRunner::runModal (juce::Component& content, const juce::String& title, juce::Component* centreAround)
@@ -17,6 +18,11 @@ int DialogWindowRunner::runModal (juce::Component& content, const juce::String& 
 #if JUCE_MODAL_LOOPS_PERMITTED
     std::unique_ptr<juce::DialogWindow> window (options.create());
     window->setLookAndFeel (&look);
+
+    // The panel's first control has the keyboard from the start, so Tab
+    // moves through the controls and shows where the keyboard is.
+    window->enterModalState (true);
+    const KeyboardKeeper keeper (*window, content);
     const auto result = window->runModalLoop();
     window->setLookAndFeel (nullptr);
     window = nullptr;

@@ -48,7 +48,7 @@ struct PromptAnswer
 
                                     if (auto* field = dynamic_cast<juce::TextEditor*> (DesktopUser::focusedIn (*box)))
                                     {
-                                        focusedField = field->getName();
+                                        focusedField = field->getComponentID();
                                         selectedAtStart = field->getHighlightedText();
                                     }
 

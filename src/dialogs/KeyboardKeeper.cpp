@@ -1,0 +1,27 @@
+#include "KeyboardKeeper.h"
+
+KeyboardKeeper::KeyboardKeeper (juce::Component& w, juce::Component& t)
+    : window (w)
+    , target (t)
+{
+    startTimer (50);
+}
+
+KeyboardKeeper::~KeyboardKeeper()
+{
+    stopTimer();
+}
+
+void KeyboardKeeper::timerCallback()
+{
+    auto* peer = window.getPeer();
+
+    if (peer == nullptr || ! window.isShowing() || ! peer->isFocused())
+        return;
+
+    // A control of the user's choice inside keeps it.
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+
+    if (focused == nullptr || focused == &window || ! window.isParentOf (focused))
+        target.grabKeyboardFocus();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** While a box or dialog is open, gives a control of it the keyboard
+    whenever the window system has given the window the keyboard but the
+    framework put it nowhere inside (or on the window itself, where Tab
+    leads nowhere).
+
+    That happens: the framework's "focus in" can be handled before the window
+    system counts the window as focused, and nothing follows; typing then
+    goes nowhere and Return answers a prompt with its untouched proposal.
+*/
+class KeyboardKeeper final : private juce::Timer
+{
+public:
+    /** target takes the keyboard; a panel hands it to its first control. */
+    KeyboardKeeper (juce::Component& windowToWatch, juce::Component& target);
+    ~KeyboardKeeper() override;
+
+private:
+    void timerCallback() override;
+
+    juce::Component& window;
+    juce::Component& target;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KeyboardKeeper)
+};
