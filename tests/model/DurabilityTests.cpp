@@ -36,7 +36,12 @@ TEST (Durability, KilledSavesLeaveCompleteFilesAndNoTemporaryFiles)
     for (int round = 0; round < 30; ++round)
     {
         juce::ChildProcess child;
-        ASSERT_TRUE (child.start (juce::StringArray { VANDORIUM_SAVE_LOOP_PATH, temp.getRoot().getFullPathName() }, 0));
+        ASSERT_TRUE (child.start (juce::StringArray { VANDORIUM_SAVE_LOOP_PATH, temp.getRoot().getFullPathName() }, juce::ChildProcess::wantStdOut));
+
+        // The kill lands in the saving, not in the start: the loop says when it saves.
+        char said[8] = {};
+        ASSERT_EQ (child.readProcessOutput (said, 7), 7) << "the save loop did not start saving";
+        ASSERT_EQ (juce::String (said, 6), "saving");
         juce::Thread::sleep (20 + random.nextInt (180));
         ASSERT_TRUE (child.isRunning()) << "the save loop stopped by itself, exit code " << (int) child.getExitCode();
         child.kill();

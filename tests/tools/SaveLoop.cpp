@@ -25,6 +25,9 @@ int main (int argc, char* argv[])
     if (library.presets.size() != 10000)
         return 2;
 
+    // The test times its kill from here: starting takes longer in a sanitizer build.
+    std::cout << "saving" << std::endl;
+
     for (juce::uint8 round = 0;; ++round)
     {
         settings.showTooltips = ! settings.showTooltips;
