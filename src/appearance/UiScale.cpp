@@ -22,33 +22,28 @@ float dialogScaleForUsableHeight (int height) noexcept
     return (float) std::max (3, room) / (float) tallestDialogHeight;
 }
 
+namespace
+{
+/** The factor for the main display's usable height; without a display
+    (tests, headless runs) the design size holds.
+*/
+float forPrimaryDisplay (float (*scaleFor) (int) noexcept)
+{
+    if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+        return scaleFor (display->userArea.getHeight());
+
+    return 1.0f;
+}
+} // namespace
+
 float getDialogScale()
 {
-    static float cached = -1.0f;
-
-    if (cached != -1.0f)
-        return cached;
-
-    cached = 1.0f;
-
-    if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
-        cached = dialogScaleForUsableHeight (display->userArea.getHeight());
-
+    static const float cached = forPrimaryDisplay (dialogScaleForUsableHeight);
     return cached;
 }
 
 float getUiScale()
 {
-    static float cached = -1.0f;
-
-    if (cached != -1.0f)
-        return cached;
-
-    cached = 1.0f;
-
-    // Without a display (tests, headless runs) the design size holds.
-    if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
-        cached = uiScaleForUsableHeight (display->userArea.getHeight());
-
+    static const float cached = forPrimaryDisplay (uiScaleForUsableHeight);
     return cached;
 }

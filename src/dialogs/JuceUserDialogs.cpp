@@ -164,24 +164,9 @@ juce::TextEditor* firstTextEditorIn (juce::Component& root)
 }
 
 /** The framework's file chooser, centred over the window it belongs to,
-    whose file name field takes the keyboard whenever the chooser gets it:
-    typing a name needs no click first.
+    whose file name field takes the keyboard (its text selected) whenever
+    the chooser gets it: typing a name needs no click first.
 */
-class ProductFileChooserBox final : public juce::FileChooserDialogBox
-{
-public:
-    using juce::FileChooserDialogBox::FileChooserDialogBox;
-
-    void focusGained (FocusChangeType) override
-    {
-        if (auto* name = firstTextEditorIn (*this))
-        {
-            name->grabKeyboardFocus();
-            name->selectAll();
-        }
-    }
-};
-
 std::optional<juce::File> runFileChooser (const juce::String& title, const juce::File& start, const juce::String& patterns, bool saving, juce::Component* over)
 {
     const auto flags = juce::FileBrowserComponent::canSelectFiles
@@ -190,7 +175,7 @@ std::optional<juce::File> runFileChooser (const juce::String& title, const juce:
 
     juce::WildcardFileFilter filter (patterns, {}, {});
     juce::FileBrowserComponent browser (flags, start, &filter, nullptr);
-    ProductFileChooserBox box (title, {}, browser, saving, browser.findColour (juce::AlertWindow::backgroundColourId));
+    juce::FileChooserDialogBox box (title, {}, browser, saving, browser.findColour (juce::AlertWindow::backgroundColourId));
     box.centreWithDefaultSize (over);
     box.enterModalState (true);
     std::unique_ptr<KeyboardKeeper> keeper;

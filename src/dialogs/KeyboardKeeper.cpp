@@ -23,5 +23,11 @@ void KeyboardKeeper::timerCallback()
     auto* focused = juce::Component::getCurrentlyFocusedComponent();
 
     if (focused == nullptr || focused == &window || ! window.isParentOf (focused))
+    {
         target.grabKeyboardFocus();
+
+        // A proposed text is there to be typed over.
+        if (auto* field = dynamic_cast<juce::TextEditor*> (&target))
+            field->selectAll();
+    }
 }

@@ -14,7 +14,9 @@
 class KeyboardKeeper final : private juce::Timer
 {
 public:
-    /** target takes the keyboard; a panel hands it to its first control. */
+    /** target takes the keyboard (a text field with its text selected); a
+        panel hands it to its first control.
+    */
     KeyboardKeeper (juce::Component& windowToWatch, juce::Component& target);
     ~KeyboardKeeper() override;
 

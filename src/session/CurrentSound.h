@@ -32,11 +32,6 @@ public:
     /** What a control shows, the instrument-wide knobs of the global view included. */
     int shownValue (const ParameterTable::Parameter& parameter) const;
 
-    /** Whether the delay knobs hold what the last choice of effect put there;
-        the first move of either then makes the effect "PRESET".
-    */
-    bool delayKnobsFollowEffect() const noexcept { return delayValuesFromEffect; }
-
     //==============================================================================
     /** A knob moved to a value: the preset takes it and the instrument
         hears it (the global view's knobs only reach the instrument; a low

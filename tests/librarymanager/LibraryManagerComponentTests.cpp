@@ -99,10 +99,7 @@ TEST (LibraryManager, SelectingAPresetPlaysItsOwnSound)
     const auto received = rig.takeReceived();
     EXPECT_EQ (EditorTestRig::nameSentIn (received), "OWN 2");
 
-    std::map<int, int> controllers;
-
-    for (const auto& m : EditorTestRig::controllersIn (received))
-        controllers[m.getControllerNumber()] = m.getControllerValue();
+    auto controllers = EditorTestRig::lastControllerValuesIn (received);
 
     EXPECT_EQ (controllers[74], 33);
     EXPECT_EQ (controllers[102], 70);

@@ -85,10 +85,7 @@ TEST (EditorSession, APreviewPlaysThePresetsOwnSoundWithoutMakingItTheEditors)
     EXPECT_EQ (EditorTestRig::nameSentIn (received), "HEARD");
 
     // The preset's own values, not the views' (cutoff 127, transpose 64).
-    std::map<int, int> controllers;
-
-    for (const auto& m : EditorTestRig::controllersIn (received))
-        controllers[m.getControllerNumber()] = m.getControllerValue();
+    auto controllers = EditorTestRig::lastControllerValuesIn (received);
 
     EXPECT_EQ (controllers[74], 33);
     EXPECT_EQ (controllers[102], 70);

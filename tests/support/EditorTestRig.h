@@ -11,6 +11,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include <map>
+
 /** A main component on a simulated instrument, with scripted dialogs and its
     files in a temporary folder; never shown on screen.
 */
@@ -114,6 +116,17 @@ struct EditorTestRig
                 found.push_back (m);
 
         return found;
+    }
+
+    /** The last value each controller number received. */
+    static std::map<int, int> lastControllerValuesIn (const std::vector<juce::MidiMessage>& messages)
+    {
+        std::map<int, int> values;
+
+        for (const auto& m : controllersIn (messages))
+            values[m.getControllerNumber()] = m.getControllerValue();
+
+        return values;
     }
 
     static juce::String nameSentIn (const std::vector<juce::MidiMessage>& messages)
