@@ -59,9 +59,10 @@ void runEditorBenchmarks()
                            { ++messages; });
     DevicePorts ports (backend);
     SilentUserDialogs dialogs;
+    InstantScheduler scheduler;
 
     {
-        EditorSession session ({ ports, settings, dialogs });
+        EditorSession session ({ ports, settings, dialogs, scheduler });
         MainComponent main (session);
         session.openDevicePorts();
 

@@ -33,7 +33,8 @@ void runLibraryManagerBenchmarks()
     VirtualMidiBackend backend;
     DevicePorts ports (backend);
     SilentUserDialogs dialogs;
-    EditorSession session ({ ports, settings, dialogs });
+    InstantScheduler scheduler;
+    EditorSession session ({ ports, settings, dialogs, scheduler });
 
     std::cout << "Library manager, 100 user libraries of 100 presets\n";
 

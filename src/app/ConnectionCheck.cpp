@@ -1,29 +1,58 @@
 #include "ConnectionCheck.h"
 
-bool runConnectionCheck (ConnectionCheckTarget& target, UserDialogs& dialogs)
+ConnectionCheck::ConnectionCheck (ConnectionCheckTarget& t, UserDialogs& d, Scheduler& s)
+    : target (t)
+    , dialogs (d)
+    , scheduler (s)
 {
+}
+
+void ConnectionCheck::start (std::function<void (bool)> onFinished)
+{
+    finished = std::move (onFinished);
     target.openDevicePorts();
 
     if (target.isDeviceConnected())
-        return true;
+        finish();
+    else
+        ask();
+}
 
-    while (! target.isDeviceConnected())
+void ConnectionCheck::ask()
+{
+    const auto answered = [this] (int result)
     {
-        const auto result = dialogs.choose ("ALERT !", ConnectionCheckText::notConnected, { "Use the Editor", "Retry" });
-
-        if (result == 0)
-            break;
-
         if (result == 1)
-        {
-            target.repaintForRetry();
-            dialogs.wait (ConnectionCheckText::retryWaitMs);
-            target.openDevicePorts();
-        }
-    }
+            retry();
+        else
+            finish();
+    };
 
-    if (target.isDeviceConnected())
-        dialogs.showNotice ("ALERT !", ConnectionCheckText::connected);
+    dialogs.choose ("ALERT !", ConnectionCheckText::notConnected, { "Use the Editor", "Retry" }, guard (answered));
+}
 
-    return target.isDeviceConnected();
+void ConnectionCheck::retry()
+{
+    // The instrument needs a moment after it is switched on; the window
+    // keeps painting meanwhile.
+    target.repaintForRetry();
+
+    scheduler.callAfter (ConnectionCheckText::retryWaitMs, guard ([this]
+                                                                  {
+                                                                      target.openDevicePorts();
+
+                                                                      if (! target.isDeviceConnected())
+                                                                      {
+                                                                          ask();
+                                                                          return;
+                                                                      }
+
+                                                                      dialogs.showNotice ("ALERT !", ConnectionCheckText::connected);
+                                                                      finish(); }));
+}
+
+void ConnectionCheck::finish()
+{
+    if (auto onFinished = std::exchange (finished, nullptr))
+        onFinished (target.isDeviceConnected());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/CallbackGuard.h"
+#include "session/Scheduler.h"
 #include "session/UserDialogs.h"
 
 /** What the start-up connection check works on (the main component). */
@@ -13,10 +15,30 @@ public:
 };
 
 /** Opens the instrument's ports and, while they are missing, asks the user
-    to "Retry" or to "Use the Editor" without the instrument. Returns true
-    when the instrument is connected at the end.
+    to "Retry" or to "Use the Editor" without the instrument. Nothing blocks:
+    the check ends with a call that says whether the instrument is there.
 */
-bool runConnectionCheck (ConnectionCheckTarget& target, UserDialogs& dialogs);
+class ConnectionCheck final
+{
+public:
+    ConnectionCheck (ConnectionCheckTarget& target, UserDialogs& dialogs, Scheduler& scheduler);
+
+    /** Starts the check; onFinished runs once, when it is over. */
+    void start (std::function<void (bool connected)> onFinished);
+
+private:
+    void ask();
+    void retry();
+    void finish();
+
+    ConnectionCheckTarget& target;
+    UserDialogs& dialogs;
+    Scheduler& scheduler;
+    std::function<void (bool)> finished;
+    CallbackGuard guard;
+
+    JUCE_DECLARE_NON_COPYABLE (ConnectionCheck)
+};
 
 namespace ConnectionCheckText
 {

@@ -105,12 +105,19 @@ void VandoriumEditorApplication::initialise (const juce::String& commandLine)
     // would otherwise scan every installed font on its first text.
     ResourceLoader::getInstance().waitForTypefaces();
     useShippedDefaultTypeface();
-    mainWindow = std::make_unique<MainWindow> (EditorSession::Services { devices->getPorts(), settings, *dialogs }, dialogRunner, *documentOpener);
+    mainWindow = std::make_unique<MainWindow> (EditorSession::Services { devices->getPorts(), settings, *dialogs, scheduler }, dialogRunner, *documentOpener);
     confirmationParent->setAssociatedComponent (&mainWindow->getMainComponent());
 }
 
 void VandoriumEditorApplication::shutdown()
 {
+    // Boxes and dialogs still open show the windows' data: they go first.
+    // Their answers then arrive as "no" to callers that are gone, and do nothing.
+    juce::PopupMenu::dismissAllActiveMenus();
+
+    for (auto* modals = juce::ModalComponentManager::getInstance(); modals->getNumModalComponents() > 0;)
+        delete modals->getModalComponent (0);
+
     mainWindow = nullptr;
     quitOnSignals = nullptr;
     devices = nullptr;
@@ -141,6 +148,7 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
     // Taken now: the window stretches its content as its frame changes below.
     const auto designSize = mainComponent->getLocalBounds();
     mainComponent->setHelpCommands (&help);
+    menuBar = std::make_unique<MenuBar> (*mainComponent);
     mainComponent->onOpenLibraryManager() = [this]
     { LibraryManagerDialog::open (*session, mainComponent); };
     setContentOwned (mainComponent, true);
@@ -148,8 +156,7 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
 
     // Here the native title bar and frame lie outside the window's bounds,
     // so the window is the content plus the menu bar: the whole design shows.
-    menuBar.mainComponent = mainComponent;
-    setMenuBar (&menuBar, mainMenuBarHeight);
+    setMenuBar (menuBar.get(), mainMenuBarHeight);
 
     if (auto* bar = getMenuBarComponent())
         bar->setLookAndFeel (&menuBarLook);
@@ -159,36 +166,46 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
     addToDesktop();
     setVisible (true);
 
+    startUp (services.settings);
+}
+
+void VandoriumEditorApplication::MainWindow::startUp (EditorSettings& settings)
+{
     // The guide comes after the window appears and before the instrument is
     // looked for.
-    if (services.settings.showQuickStartGuide)
-    {
-        help.showQuickStartGuide (mainComponent);
-        mainComponent->grabKeyboardFocus();
-    }
-
-    runStartUpChecks (services.dialogs);
+    if (settings.showQuickStartGuide)
+        help.showQuickStartGuide (mainComponent, guard ([this]
+                                                        {
+                                                            mainComponent->grabKeyboardFocus();
+                                                            runStartUpChecks(); }));
+    else
+        runStartUpChecks();
 }
 
 VandoriumEditorApplication::MainWindow::~MainWindow()
 {
+    connectionCheck = nullptr;
+    connectionTarget = nullptr;
+
     if (auto* bar = getMenuBarComponent())
         bar->setLookAndFeel (nullptr);
 
     setMenuBar (nullptr, 0);
+    menuBar = nullptr; // it watches the content's commands
 
     // The content shows the session: it goes first.
     clearContentComponent();
 }
 
-void VandoriumEditorApplication::MainWindow::runStartUpChecks (UserDialogs& userDialogs)
+void VandoriumEditorApplication::MainWindow::runStartUpChecks()
 {
-    MainComponentConnection connection (*mainComponent);
-    runConnectionCheck (connection, userDialogs);
-    mainComponent->grabKeyboardFocus();
-    WindowActivation::refresh (*this);
-
-    session->releaseMonitor();
+    connectionTarget = std::make_unique<MainComponentConnection> (*mainComponent);
+    connectionCheck = std::make_unique<ConnectionCheck> (*connectionTarget, session->getDialogs(), session->getScheduler());
+    connectionCheck->start (guard ([this] (bool)
+                                   {
+                                       mainComponent->grabKeyboardFocus();
+                                       WindowActivation::refresh (*this);
+                                       session->releaseMonitor(); }));
 }
 
 void VandoriumEditorApplication::MainWindow::paintOverChildren (juce::Graphics&)
@@ -212,29 +229,19 @@ void VandoriumEditorApplication::MainWindow::closeButtonPressed()
 }
 
 //==============================================================================
-juce::PopupMenu VandoriumEditorApplication::MainWindow::MenuBar::getMenuForIndex (int, const juce::String&)
+VandoriumEditorApplication::MainWindow::MenuBar::MenuBar (MainComponent& main)
+    : mainComponent (main)
 {
-    juce::PopupMenu menu;
-    menu.addItem (settingsItem, "Settings");
-    menu.addSeparator();
-    menu.addItem (websiteItem, "Brax Music's Website");
-    return menu;
+    // Names and enabled states come from the command table.
+    setApplicationCommandManagerToWatch (&mainComponent.getCommandManager());
 }
 
-void VandoriumEditorApplication::MainWindow::MenuBar::menuItemSelected (int menuItemID, int)
+juce::PopupMenu VandoriumEditorApplication::MainWindow::MenuBar::getMenuForIndex (int, const juce::String&)
 {
-    if (mainComponent == nullptr || (menuItemID != settingsItem && menuItemID != websiteItem))
-        return;
-
-    // After the menu has closed and the window under it has been repainted:
-    // the settings dialog runs a modal loop of its own.
-    juce::MessageManager::callAsync ([main = juce::Component::SafePointer<MainComponent> (mainComponent), menuItemID]
-                                     {
-                                         if (main == nullptr)
-                                             return;
-
-                                         if (menuItemID == settingsItem)
-                                             main->showSettingsDialog();
-                                         else
-                                             main->openMakerWebsite(); });
+    auto& commands = mainComponent.getCommandManager();
+    juce::PopupMenu menu;
+    menu.addCommandItem (&commands, EditorCommands::showSettings);
+    menu.addSeparator();
+    menu.addCommandItem (&commands, EditorCommands::openWebsite);
+    return menu;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConnectionCheck.h"
 #include "DeviceEnvironment.h"
 #include "ProcessExit.h"
 #include "appearance/DefaultLook.h"
@@ -43,37 +44,36 @@ public:
         MainComponent& getMainComponent() const { return *mainComponent; }
 
         /** The menu bar's model: one menu, "Menu", with the settings and the
-            maker's website.
+            maker's website, as the window's commands.
         */
         class MenuBar final : public juce::MenuBarModel
         {
         public:
-            enum ItemIds
-            {
-                settingsItem = 1,
-                websiteItem = 2
-            };
-
-            MenuBar() = default;
+            explicit MenuBar (MainComponent& main);
 
             juce::StringArray getMenuBarNames() override { return { "Menu" }; }
             juce::PopupMenu getMenuForIndex (int topLevelMenuIndex, const juce::String& menuName) override;
-            void menuItemSelected (int menuItemID, int topLevelMenuIndex) override;
+            void menuItemSelected (int, int) override {}
 
-            MainComponent* mainComponent = nullptr;
+        private:
+            MainComponent& mainComponent;
         };
 
     private:
-        void runStartUpChecks (UserDialogs& userDialogs);
+        void startUp (EditorSettings& settings);
+        void runStartUpChecks();
 
         // Before the content: the main component shows the session to its end
         // and calls the help commands.
         std::unique_ptr<EditorSession> session;
         HelpCommands help;
         MenuBarLook menuBarLook;
-        MenuBar menuBar;
+        std::unique_ptr<MenuBar> menuBar;
         MainComponent* mainComponent = nullptr; // owned by the window as its content
+        std::unique_ptr<ConnectionCheckTarget> connectionTarget;
+        std::unique_ptr<ConnectionCheck> connectionCheck;
         bool firstFramePainted = false;
+        CallbackGuard guard;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
     };
@@ -85,6 +85,7 @@ private:
     std::unique_ptr<DeviceEnvironment> devices;
     std::unique_ptr<UserDialogs> dialogs;
     DialogWindowRunner dialogRunner;
+    TimerScheduler scheduler;
     std::unique_ptr<DocumentOpener> documentOpener;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<QuitOnSignals> quitOnSignals;

@@ -9,45 +9,54 @@ HelpCommands::HelpCommands (Services s)
 {
 }
 
-bool HelpCommands::showSettingsDialog (juce::Component* centreAround, const std::function<void()>& afterClosing)
+bool HelpCommands::showSettingsDialog (juce::Component* centreAround, std::function<void()> afterClosing)
 {
-    // A second request can only come through re-entry during the modal loop.
+    // The dialog is modal: a second request means the first is still open.
     if (settingsDialogOpen)
         return false;
 
-    const juce::ScopedValueSetter<bool> open (settingsDialogOpen, true);
-    int result = 0;
+    settingsDialogOpen = true;
+    auto dialog = std::make_unique<SettingsDialog> (switches, services.firmwareVersion != nullptr ? services.firmwareVersion() : juce::String());
 
+    const auto closed = [this, over = juce::Component::SafePointer<juce::Component> (centreAround), afterClosing = std::move (afterClosing)] (int result)
     {
-        SettingsDialog dialog (switches, services.firmwareVersion != nullptr ? services.firmwareVersion() : juce::String());
-        result = services.runner.runModal (dialog, "Settings", centreAround);
-    }
+        const auto done = [this, afterClosing]
+        {
+            if (afterClosing != nullptr)
+                afterClosing();
 
-    switch (result)
-    {
-        case SettingsDialog::openInstrumentManual:
-            openManual (instrumentManual);
-            break;
-        case SettingsDialog::openEditorManual:
-            openManual (editorManual);
-            break;
-        case SettingsDialog::showQuickStartGuide:
-            showQuickStartGuide (centreAround);
-            break;
-        default:
-            break;
-    }
+            settingsDialogOpen = false;
+        };
 
-    if (afterClosing != nullptr)
-        afterClosing();
+        switch (result)
+        {
+            case SettingsDialog::openInstrumentManual:
+                openManual (instrumentManual);
+                break;
+            case SettingsDialog::openEditorManual:
+                openManual (editorManual);
+                break;
+            case SettingsDialog::showQuickStartGuide:
+                // The settings count as open until the guide they opened closes.
+                showQuickStartGuide (over.getComponent(), done);
+                return;
+            default:
+                break;
+        }
 
+        done();
+    };
+
+    services.runner.show (std::move (dialog), "Settings", centreAround, guard (closed));
     return true;
 }
 
-void HelpCommands::showQuickStartGuide (juce::Component* centreAround)
+void HelpCommands::showQuickStartGuide (juce::Component* centreAround, std::function<void()> onClosed)
 {
-    QuickStartDialog dialog (switches);
-    services.runner.runModal (dialog, "Quick Start Guide", centreAround);
+    services.runner.show (std::make_unique<QuickStartDialog> (switches), "Quick Start Guide", centreAround, guard ([onClosed = std::move (onClosed)] (int)
+                                                                                                                   {
+                                                                                                                     if (onClosed != nullptr)
+                                                                                                                         onClosed(); }));
 }
 
 void HelpCommands::openMakerWebsite()

@@ -3,6 +3,7 @@
 #include "DocumentOpener.h"
 #include "ModalDialogRunner.h"
 #include "SettingsSwitches.h"
+#include "session/CallbackGuard.h"
 
 /** The settings dialog and what it leads to: the two manuals, the quick
     start guide, and the maker's website. A manual that is missing, or a
@@ -32,15 +33,16 @@ public:
 
     explicit HelpCommands (Services services);
 
-    /** Shows the settings dialog modally and carries out the command that
-        closed it; afterClosing runs once the command is done, while the
+    /** Shows the settings dialog (modal to the user; the call returns at
+        once) and carries out the command that closed it; afterClosing runs
+        once the command is done (the guide it opened closed), while the
         dialog still counts as open. Returns false, doing nothing, when a
         settings dialog is open already.
     */
-    bool showSettingsDialog (juce::Component* centreAround, const std::function<void()>& afterClosing = {});
+    bool showSettingsDialog (juce::Component* centreAround, std::function<void()> afterClosing = {});
 
-    /** Shows the quick start guide modally. */
-    void showQuickStartGuide (juce::Component* centreAround);
+    /** Shows the quick start guide; onClosed runs when it has closed. */
+    void showQuickStartGuide (juce::Component* centreAround, std::function<void()> onClosed = {});
 
     void openMakerWebsite();
 
@@ -56,6 +58,7 @@ private:
     Services services;
     SettingsSwitches switches;
     bool settingsDialogOpen = false;
+    CallbackGuard guard;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HelpCommands)
 };

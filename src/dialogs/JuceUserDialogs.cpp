@@ -57,59 +57,88 @@ public:
                 button->setWantsKeyboardFocus (false);
     }
 
+    /** A text field the box owns, named for tests and screen readers. */
+    juce::TextEditor& addField (const juce::String& fieldName)
+    {
+        field = std::make_unique<juce::TextEditor>(); // unnamed: the box would print a name above it
+        field->setComponentID (fieldName);
+        return *field;
+    }
+
+    juce::TextEditor* getField() const noexcept { return field.get(); }
+
+    /** Gives the keyboard back to a control of the box whenever the window
+        system gave it to the box and the framework put it nowhere inside.
+    */
+    void keepKeyboardIn (juce::Component& target) { keeper = std::make_unique<KeyboardKeeper> (*this, target); }
+
     ~ProductAlertWindow() override
     {
-        removeCustomComponent (0);
+        keeper = nullptr;
+
+        while (getNumCustomComponents() > 0)
+            removeCustomComponent (0);
+
         setLookAndFeel (nullptr);
     }
 
 private:
     std::shared_ptr<MessageBoxLook> look;
     MessageBody body;
+    std::unique_ptr<juce::TextEditor> field;
+    std::unique_ptr<KeyboardKeeper> keeper;
 };
 } // namespace
 
 JuceUserDialogs::JuceUserDialogs() = default;
 JuceUserDialogs::~JuceUserDialogs() = default;
 
+void JuceUserDialogs::open (juce::Component* window, std::function<void (int)> answered)
+{
+    // Modal to the user, not to the code: this returns at once, and the box
+    // deletes itself after answering.
+    window->enterModalState (true, juce::ModalCallbackFunction::create ([over = juce::Component::SafePointer<juce::Component> (owner()), answered = std::move (answered)] (int result)
+                                                                        {
+                                                                            refreshActivationSoon (over);
+
+                                                                            if (answered != nullptr)
+                                                                                answered (result); }),
+                             true);
+}
+
 void JuceUserDialogs::showNotice (const juce::String& title, const juce::String& message)
 {
     auto* window = new ProductAlertWindow (look, title, message, MessageBody::Icon::warning, owner());
     window->addProductButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey), juce::KeyPress (juce::KeyPress::escapeKey));
-    window->enterModalState (true, juce::ModalCallbackFunction::create ([over = juce::Component::SafePointer<juce::Component> (owner())] (int)
-                                                                        { refreshActivationSoon (over); }),
-                             true);
+    open (window, nullptr);
 }
 
-bool JuceUserDialogs::confirm (const juce::String& message)
+void JuceUserDialogs::confirm (const juce::String& message, Confirmed onAnswer)
 {
-    auto window = std::make_unique<ProductAlertWindow> (look, "Confirmation", message, MessageBody::Icon::question, owner());
+    auto* window = new ProductAlertWindow (look, "Confirmation", message, MessageBody::Icon::question, owner());
     window->addProductButton ("YES", 1, juce::KeyPress (juce::KeyPress::returnKey));
     window->addProductButton ("NO", 0, juce::KeyPress (juce::KeyPress::escapeKey));
-    const auto result = window->runModalLoop();
-    refreshActivationSoon (owner());
-    return result == 1;
+    open (window, [onAnswer = std::move (onAnswer)] (int result)
+          { onAnswer (result == 1); });
 }
 
-int JuceUserDialogs::choose (const juce::String& title, const juce::String& message, const juce::StringArray& buttons)
+void JuceUserDialogs::choose (const juce::String& title, const juce::String& message, const juce::StringArray& buttons, Chosen onChoice)
 {
-    auto window = std::make_unique<ProductAlertWindow> (look, title, message, MessageBody::Icon::warning, owner());
+    auto* window = new ProductAlertWindow (look, title, message, MessageBody::Icon::warning, owner());
 
     for (int i = 0; i < buttons.size(); ++i)
         window->addProductButton (buttons[i], i);
 
-    const auto result = window->runModalLoop();
-    refreshActivationSoon (owner());
-    return result;
+    open (window, std::move (onChoice));
 }
 
-std::optional<juce::String> JuceUserDialogs::promptForText (const juce::String& title, const juce::String& message, const juce::String& fieldName, const juce::String& initialText)
+void JuceUserDialogs::promptForText (const juce::String& title, const juce::String& message, const juce::String& fieldName, const juce::String& initialText, Typed onTyped)
 {
-    auto window = std::make_unique<ProductAlertWindow> (look, title, message, MessageBody::Icon::none, owner());
+    auto* window = new ProductAlertWindow (look, title, message, MessageBody::Icon::none, owner());
+    auto& field = window->addField (fieldName);
 
     // The field is the box's only control that takes the keyboard, so it has
     // it as soon as the box has; the proposal is selected, so typing replaces it.
-    juce::TextEditor field; // unnamed: the box would print a name above it
     field.setSelectAllWhenFocused (true);
     field.setEscapeAndReturnKeysConsumed (false);
     field.setColour (juce::TextEditor::outlineColourId, window->findColour (juce::ComboBox::outlineColourId));
@@ -122,12 +151,11 @@ std::optional<juce::String> JuceUserDialogs::promptForText (const juce::String& 
     field.applyFontToAllText (field.getFont());
 
     // Its Return is the "OK", its Escape the "Cancel".
-    field.onReturnKey = [w = window.get()]
-    { w->exitModalState (1); };
-    field.onEscapeKey = [w = window.get()]
-    { w->exitModalState (0); };
+    field.onReturnKey = [window]
+    { window->exitModalState (1); };
+    field.onEscapeKey = [window]
+    { window->exitModalState (0); };
 
-    field.setComponentID (fieldName);
     window->addCustomComponent (&field);
     window->addProductButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
     window->addProductButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
@@ -135,16 +163,11 @@ std::optional<juce::String> JuceUserDialogs::promptForText (const juce::String& 
     // As wide as the box's own fields, once the box has its width.
     field.setSize (window->proportionOfWidth (0.8f), field.getHeight());
 
-    window->enterModalState (true);
-    field.grabKeyboardFocus();
-    const KeyboardKeeper keeper (*window, field);
+    open (window, [safe = juce::Component::SafePointer<ProductAlertWindow> (window), onTyped = std::move (onTyped)] (int result)
+          { onTyped (result == 1 && safe != nullptr ? std::optional<juce::String> (safe->getField()->getText()) : std::nullopt); });
 
-    const auto result = window->runModalLoop();
-    const auto text = field.getText();
-    window->removeCustomComponent (1);
-    window = nullptr;
-    refreshActivationSoon (owner());
-    return result == 1 ? std::optional<juce::String> (text) : std::nullopt;
+    field.grabKeyboardFocus();
+    window->keepKeyboardIn (field);
 }
 
 namespace
@@ -163,46 +186,59 @@ juce::TextEditor* firstTextEditorIn (juce::Component& root)
     return nullptr;
 }
 
-/** The framework's file chooser, centred over the window it belongs to,
-    whose file name field takes the keyboard (its text selected) whenever
-    the chooser gets it: typing a name needs no click first.
+/** The framework's file chooser box with what it shows, centred over the
+    window it belongs to; its file name field takes the keyboard (its text
+    selected) whenever the chooser gets it: typing a name needs no click.
 */
-std::optional<juce::File> runFileChooser (const juce::String& title, const juce::File& start, const juce::String& patterns, bool saving, juce::Component* over)
+struct FileChooserBox final
 {
-    const auto flags = juce::FileBrowserComponent::canSelectFiles
+    FileChooserBox (const juce::String& title, const juce::File& start, const juce::String& patterns, bool saving)
+        : filter (patterns, {}, {})
+        , browser (juce::FileBrowserComponent::canSelectFiles
                        | (saving ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::warnAboutOverwriting
-                                 : juce::FileBrowserComponent::openMode);
+                                 : juce::FileBrowserComponent::openMode),
+                   start,
+                   &filter,
+                   nullptr)
+        , box (title, {}, browser, saving, browser.findColour (juce::AlertWindow::backgroundColourId))
+    {
+    }
 
-    juce::WildcardFileFilter filter (patterns, {}, {});
-    juce::FileBrowserComponent browser (flags, start, &filter, nullptr);
-    juce::FileChooserDialogBox box (title, {}, browser, saving, browser.findColour (juce::AlertWindow::backgroundColourId));
-    box.centreWithDefaultSize (over);
-    box.enterModalState (true);
+    juce::WildcardFileFilter filter;
+    juce::FileBrowserComponent browser;
+    juce::FileChooserDialogBox box;
     std::unique_ptr<KeyboardKeeper> keeper;
-
-    if (auto* name = firstTextEditorIn (box))
-        keeper = std::make_unique<KeyboardKeeper> (box, *name);
-
-    if (box.runModalLoop() == 0)
-        return std::nullopt;
-
-    const auto chosen = browser.getSelectedFile (0);
-    return chosen == juce::File() ? std::nullopt : std::optional<juce::File> (chosen);
-}
+};
 } // namespace
 
-std::optional<juce::File> JuceUserDialogs::chooseFileToOpen (const juce::String& title, const juce::File& startFolder, const juce::String& patterns)
+void JuceUserDialogs::runFileChooser (const juce::String& title, const juce::File& start, const juce::String& patterns, bool saving, FileChosen onChosen)
 {
-    const auto chosen = runFileChooser (title, startFolder, patterns, false, owner());
-    refreshActivationSoon (owner());
-    return chosen;
+    auto chooser = std::make_shared<FileChooserBox> (title, start, patterns, saving);
+    chooser->box.centreWithDefaultSize (owner());
+
+    auto* raw = chooser.get();
+    raw->box.enterModalState (true, juce::ModalCallbackFunction::create ([over = juce::Component::SafePointer<juce::Component> (owner()), chooser, onChosen = std::move (onChosen)] (int result) mutable
+                                                                         {
+                                                                             refreshActivationSoon (over);
+                                                                             const auto chosen = chooser->browser.getSelectedFile (0);
+
+                                                                             // The box goes once the framework has finished with it.
+                                                                             juce::MessageManager::callAsync ([doomed = std::move (chooser)] {});
+                                                                             onChosen (result != 0 && chosen != juce::File() ? std::optional<juce::File> (chosen) : std::nullopt); }),
+                              false);
+
+    if (auto* name = firstTextEditorIn (raw->box))
+        raw->keeper = std::make_unique<KeyboardKeeper> (raw->box, *name);
 }
 
-std::optional<juce::File> JuceUserDialogs::chooseFileToSave (const juce::String& title, const juce::File& suggested, const juce::String& patterns)
+void JuceUserDialogs::chooseFileToOpen (const juce::String& title, const juce::File& startFolder, const juce::String& patterns, FileChosen onChosen)
 {
-    const auto chosen = runFileChooser (title, suggested, patterns, true, owner());
-    refreshActivationSoon (owner());
-    return chosen;
+    runFileChooser (title, startFolder, patterns, false, std::move (onChosen));
+}
+
+void JuceUserDialogs::chooseFileToSave (const juce::String& title, const juce::File& suggested, const juce::String& patterns, FileChosen onChosen)
+{
+    runFileChooser (title, suggested, patterns, true, std::move (onChosen));
 }
 
 juce::Component* JuceUserDialogs::owner() const
@@ -216,26 +252,4 @@ juce::Component* JuceUserDialogs::owner() const
             return modal;
 
     return associatedComponent.getComponent();
-}
-
-void JuceUserDialogs::wait (int milliseconds)
-{
-    // The editor does not answer while it waits: paint what is on screen now
-    // (a dialog just closed leaves a hole) and show that it is busy.
-    auto& desktop = juce::Desktop::getInstance();
-
-    for (int i = 0; i < desktop.getNumComponents(); ++i)
-    {
-        if (auto* window = desktop.getComponent (i); window != nullptr && window->isShowing())
-        {
-            window->repaint();
-
-            if (auto* peer = window->getPeer())
-                peer->performAnyPendingRepaintsNow();
-        }
-    }
-
-    juce::MouseCursor::showWaitCursor();
-    juce::Thread::sleep (milliseconds);
-    juce::MouseCursor::hideWaitCursor();
 }

@@ -13,20 +13,21 @@ public:
     ~JuceUserDialogs() override;
 
     void showNotice (const juce::String& title, const juce::String& message) override;
-    bool confirm (const juce::String& message) override;
+    void confirm (const juce::String& message, Confirmed onAnswer) override;
+    void choose (const juce::String& title, const juce::String& message, const juce::StringArray& buttons, Chosen onChoice) override;
+    void promptForText (const juce::String& title, const juce::String& message, const juce::String& fieldName, const juce::String& initialText, Typed onTyped) override;
+    void chooseFileToOpen (const juce::String& title, const juce::File& startFolder, const juce::String& patterns, FileChosen onChosen) override;
+    void chooseFileToSave (const juce::String& title, const juce::File& suggested, const juce::String& patterns, FileChosen onChosen) override;
 
     /** The main window's content: boxes open centred over it, or over the
         window open above it (the library manager).
     */
     void setAssociatedComponent (juce::Component* component) { associatedComponent = component; }
-    int choose (const juce::String& title, const juce::String& message, const juce::StringArray& buttons) override;
-    std::optional<juce::String> promptForText (const juce::String& title, const juce::String& message, const juce::String& fieldName, const juce::String& initialText) override;
-    std::optional<juce::File> chooseFileToOpen (const juce::String& title, const juce::File& startFolder, const juce::String& patterns) override;
-    std::optional<juce::File> chooseFileToSave (const juce::String& title, const juce::File& suggested, const juce::String& patterns) override;
-    void wait (int milliseconds) override;
 
 private:
     juce::Component* owner() const;
+    void open (juce::Component* window, std::function<void (int)> answered);
+    void runFileChooser (const juce::String& title, const juce::File& start, const juce::String& patterns, bool saving, FileChosen onChosen);
 
     std::shared_ptr<MessageBoxLook> look = std::make_shared<MessageBoxLook>();
     juce::Component::SafePointer<juce::Component> associatedComponent;

@@ -4,20 +4,23 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** Shows a panel in a modal dialog window and returns the result it closed
-    with. The application runs a real modal loop; tests script the result
-    and never block.
+#include <functional>
+#include <memory>
+
+/** Shows a panel in a modal dialog window and reports the result it closed
+    with. Nothing blocks: the window is modal to the user, and the call
+    returns at once. Tests script the result.
 */
 class ModalDialogRunner
 {
 public:
     virtual ~ModalDialogRunner() = default;
 
-    /** Blocks until the window closes: the result the panel ended the modal
-        state with, 0 for the close button or Escape. The window does not own
-        the panel.
+    /** Shows the panel, which the window owns until it closes; onClosed then
+        gets the result the panel ended the modal state with (0 for the close
+        button or Escape).
     */
-    virtual int runModal (juce::Component& content, const juce::String& title, juce::Component* centreAround) = 0;
+    virtual void show (std::unique_ptr<juce::Component> content, const juce::String& title, juce::Component* centreAround, std::function<void (int)> onClosed) = 0;
 };
 
 /** The framework's dialog window: background 0xff101010, Escape closes it,
@@ -28,7 +31,7 @@ class DialogWindowRunner final : public ModalDialogRunner
 public:
     DialogWindowRunner() = default;
 
-    int runModal (juce::Component& content, const juce::String& title, juce::Component* centreAround) override;
+    void show (std::unique_ptr<juce::Component> content, const juce::String& title, juce::Component* centreAround, std::function<void (int)> onClosed) override;
 
     /** Ends the modal state of the dialog window holding this panel; false
         when the panel is in none.
@@ -36,7 +39,8 @@ public:
     static bool closeDialogHolding (juce::Component& content, int result);
 
 private:
-    MessageBoxLook look;
+    // Shared with every open window, which may outlive the runner at shutdown.
+    std::shared_ptr<MessageBoxLook> look = std::make_shared<MessageBoxLook>();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DialogWindowRunner)
 };

@@ -1,4 +1,5 @@
 #include "HeaderComponent.h"
+#include "EditorCommands.h"
 #include "appearance/FocusOutlines.h"
 
 #include "ParameterControls.h"
@@ -18,8 +19,9 @@ constexpr int longestName = 13;
 constexpr float fittingSqueeze = 0.7f;
 } // namespace
 
-HeaderComponent::HeaderComponent (EditorSession& s, VandoriumLookAndFeel& bigKnobLook)
+HeaderComponent::HeaderComponent (EditorSession& s, VandoriumLookAndFeel& bigKnobLook, juce::ApplicationCommandManager& c)
     : session (s)
+    , commands (c)
     , syncProgressBar (s.getLink().syncProgress)
 {
     setName ("Header");
@@ -30,19 +32,12 @@ HeaderComponent::HeaderComponent (EditorSession& s, VandoriumLookAndFeel& bigKno
     ParameterControls::setUpKnob (presetVolumeSlider, *this, *this);
     presetVolumeSlider.setTextBoxStyle (juce::Slider::NoTextBox, false, 80, 20);
 
-    auto& commands = session.getCommands();
-    setUpCommandButton (saveButton, "SAVE Button HD", "Save the current preset to the current library", [this]
-                        { session.getCommands().savePresetToLibrary (session.getPreset()); });
-    setUpCommandButton (deleteButton, "DELETE Button HD", "Delete the selected preset from the current library", [&commands]
-                        { commands.deleteSelectedPreset(); });
-    setUpCommandButton (brandLogoButton, {}, "Brax Music Website", [this]
-                        { if (onOpenWebsite != nullptr) onOpenWebsite(); });
-    setUpCommandButton (quickSaveButton, "QUICK SAVE Button HD", "Save the current preset to the selected preset on the Vandorium", [&commands]
-                        { commands.quickSavePreset(); });
-    setUpCommandButton (folderButton, "Folder Button HD", "Library Manager", [this]
-                        { if (onOpenLibraryManager != nullptr) onOpenLibraryManager(); });
-    setUpCommandButton (syncButton, "Sync Button HD", "Synchronize the editor with the Vandorium's library", [this]
-                        { session.advanceSync(); });
+    setUpCommandButton (saveButton, "SAVE Button HD", EditorCommands::savePreset);
+    setUpCommandButton (deleteButton, "DELETE Button HD", EditorCommands::deletePreset);
+    setUpCommandButton (brandLogoButton, {}, EditorCommands::openWebsite);
+    setUpCommandButton (quickSaveButton, "QUICK SAVE Button HD", EditorCommands::quickSavePreset);
+    setUpCommandButton (folderButton, "Folder Button HD", EditorCommands::openLibraryManager);
+    setUpCommandButton (syncButton, "Sync Button HD", EditorCommands::syncBank);
 
     presetNameLabel.setFont (getResourceFont ("LCDFont", 36.0f));
     presetNameLabel.setJustificationType (juce::Justification::centred);
@@ -56,8 +51,7 @@ HeaderComponent::HeaderComponent (EditorSession& s, VandoriumLookAndFeel& bigKno
     presetNameLabel.addListener (this);
     addAndMakeVisible (presetNameLabel);
 
-    setUpCommandButton (productLogoButton, {}, "Settings", [this]
-                        { if (onOpenSettings != nullptr) onOpenSettings(); });
+    setUpCommandButton (productLogoButton, {}, EditorCommands::showSettings);
 
     syncProgressBar.setName ("Sync Progress Bar");
     addAndMakeVisible (syncProgressBar);
@@ -88,15 +82,19 @@ HeaderComponent::~HeaderComponent()
         child->setLookAndFeel (nullptr);
 }
 
-void HeaderComponent::setUpCommandButton (CommandButton& button, const juce::String& imageName, const juce::String& tooltip, std::function<void()> command)
+void HeaderComponent::setUpCommandButton (CommandButton& button, const juce::String& imageName, juce::CommandID command)
 {
+    const auto* entry = EditorCommands::find (command);
+    jassert (entry != nullptr);
+    const auto tooltip = juce::String (entry != nullptr ? entry->description : "");
     const auto image = imageName.isNotEmpty() ? getResourceImage (imageName, "png") : juce::Image();
     const auto none = juce::Colour (0x00000000);
 
     button.setImages (false, true, true, image, 1.0f, none, {}, 1.0f, none, {}, 1.0f, none, 0.0f);
     button.setTooltip (tooltip);
     button.setWantsKeyboardFocus (false);
-    button.onCommand = std::move (command);
+    button.onCommand = [this, command]
+    { commands.invokeDirectly (command, false); };
     addAndMakeVisible (button);
 }
 

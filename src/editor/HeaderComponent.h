@@ -17,7 +17,8 @@ class HeaderComponent final : public juce::Component,
                               private juce::Label::Listener
 {
 public:
-    HeaderComponent (EditorSession& session, VandoriumLookAndFeel& bigKnobLook);
+    /** The buttons and logos run the window's commands. */
+    HeaderComponent (EditorSession& session, VandoriumLookAndFeel& bigKnobLook, juce::ApplicationCommandManager& commands);
     ~HeaderComponent() override;
 
     /** Shows the sound's name, and its volume when that changed. */
@@ -36,16 +37,14 @@ public:
     /** The rectangle of the design that the header covers. */
     static juce::Rectangle<int> designBounds();
 
-    /** Called for the "Folder", "Vandorium Logo" and "Brax Logo" buttons. */
-    std::function<void()> onOpenLibraryManager, onOpenSettings, onOpenWebsite;
-
 private:
     void sliderValueChanged (juce::Slider*) override;
     void labelTextChanged (juce::Label*) override;
     void editorShown (juce::Label*, juce::TextEditor&) override;
-    void setUpCommandButton (CommandButton& button, const juce::String& imageName, const juce::String& tooltip, std::function<void()> command);
+    void setUpCommandButton (CommandButton& button, const juce::String& imageName, juce::CommandID command);
 
     EditorSession& session;
+    juce::ApplicationCommandManager& commands;
 
     juce::Slider presetVolumeSlider { "Preset Volume" };
     /** The name display; repainted when the keyboard comes or goes, so the

@@ -10,8 +10,11 @@ MainComponent::MainComponent (EditorSession& s)
     , basicView (s)
     , advancedView (s)
     , globalView (s)
-    , header (s, bigKnobLook)
+    , header (s, bigKnobLook, commandManager)
 {
+    commandManager.registerAllCommandsForTarget (this);
+    commandManager.setFirstCommandTarget (this);
+
     const auto scale = getUiScale();
 
     basicView.setName ("Basic View Panel");
@@ -55,10 +58,6 @@ MainComponent::MainComponent (EditorSession& s)
     globalView.applyLookAndFeel (bigKnobLook, knobLook);
 
     applyTooltipSetting();
-    header.onOpenSettings = [this]
-    { showSettingsDialog(); };
-    header.onOpenWebsite = [this]
-    { openMakerWebsite(); };
 
     for (auto* viewButton : { &basicViewButton, &advancedViewButton, &globalViewButton })
         viewButton->setLookAndFeel (&roundButtonLook);
@@ -93,6 +92,7 @@ MainComponent::MainComponent (EditorSession& s)
 
 MainComponent::~MainComponent()
 {
+    commandManager.setFirstCommandTarget (nullptr);
     session.removeListener (this);
     session.getLink().closeDevicePorts();
     ResourceLoader::getInstance().releaseTypefaces();
@@ -132,6 +132,50 @@ void MainComponent::openMakerWebsite()
 {
     if (help != nullptr)
         help->openMakerWebsite();
+}
+
+//==============================================================================
+void MainComponent::getAllCommands (juce::Array<juce::CommandID>& commands)
+{
+    for (const auto& entry : EditorCommands::table)
+        commands.add (entry.id);
+}
+
+void MainComponent::getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result)
+{
+    if (const auto* entry = EditorCommands::find (commandID))
+        result.setInfo (entry->name, entry->description, "Editor", 0);
+}
+
+bool MainComponent::perform (const InvocationInfo& info)
+{
+    switch (info.commandID)
+    {
+        case EditorCommands::showSettings:
+            showSettingsDialog();
+            return true;
+        case EditorCommands::openWebsite:
+            openMakerWebsite();
+            return true;
+        case EditorCommands::openLibraryManager:
+            if (openLibraryManager != nullptr)
+                openLibraryManager();
+            return true;
+        case EditorCommands::savePreset:
+            session.savePreset();
+            return true;
+        case EditorCommands::deletePreset:
+            session.deleteSelectedPreset();
+            return true;
+        case EditorCommands::quickSavePreset:
+            session.quickSavePreset();
+            return true;
+        case EditorCommands::syncBank:
+            session.advanceSync();
+            return true;
+        default:
+            return false;
+    }
 }
 
 //==============================================================================
@@ -304,6 +348,13 @@ void MainComponent::deviceSlotSelected (int slot)
 void MainComponent::connectionChanged (bool connected)
 {
     header.showConnection (connected);
+}
+
+void MainComponent::instrumentBusyChanged (bool busy)
+{
+    // The window keeps answering; what the user does to the instrument
+    // meanwhile waits for the store to end.
+    setMouseCursor (busy ? juce::MouseCursor::WaitCursor : juce::MouseCursor::NormalCursor);
 }
 
 //==============================================================================

@@ -2,6 +2,7 @@
 
 #include "AdvancedViewComponent.h"
 #include "BasicViewComponent.h"
+#include "EditorCommands.h"
 #include "GlobalViewComponent.h"
 #include "HeaderComponent.h"
 #include "PresetLists.h"
@@ -18,6 +19,7 @@
 */
 class MainComponent final : public juce::Component,
                             public juce::DragAndDropContainer,
+                            public juce::ApplicationCommandTarget,
                             private juce::Button::Listener,
                             private EditorSession::Listener,
                             private PresetListBoxModelListener,
@@ -40,8 +42,17 @@ public:
     /** Creates or removes the tooltip window to match the settings. */
     void applyTooltipSetting();
 
-    /** Called for the "Folder" button. */
-    std::function<void()>& onOpenLibraryManager() noexcept { return header.onOpenLibraryManager; }
+    /** What "Library Manager" (the "Folder" button) opens. */
+    std::function<void()>& onOpenLibraryManager() noexcept { return openLibraryManager; }
+
+    /** The window's commands: the menu, the buttons and the logos run them. */
+    juce::ApplicationCommandManager& getCommandManager() noexcept { return commandManager; }
+
+    // juce::ApplicationCommandTarget
+    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void getAllCommands (juce::Array<juce::CommandID>& commands) override;
+    void getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;
+    bool perform (const InvocationInfo& info) override;
 
     /** The settings dialog, the manuals and the website ("Vandorium Logo",
         "Brax Logo" and the menu); without them those commands do nothing.
@@ -72,6 +83,7 @@ private:
     void syncStateChanged (DeviceLink::SyncState) override;
     void deviceSlotSelected (int slot) override;
     void connectionChanged (bool connected) override;
+    void instrumentBusyChanged (bool busy) override;
 
     // The lists
     void presetSelected (BXVandoriumLibrary* library, int row) override;
@@ -87,6 +99,8 @@ private:
 
     EditorSession& session;
     HelpCommands* help = nullptr;
+    std::function<void()> openLibraryManager;
+    juce::ApplicationCommandManager commandManager; // before the header, whose buttons run it
 
     // Declared before the children: the looks outlive every child.
     VandoriumLookAndFeel knobLook, bigKnobLook, roundButtonLook, scrollbarLook;

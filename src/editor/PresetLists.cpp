@@ -1,5 +1,7 @@
 #include "PresetLists.h"
 
+#include "appearance/AfterDragEnds.h"
+
 #include "appearance/ResourceLoader.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "model/PresetNumbering.h"
@@ -147,8 +149,12 @@ void BXListBox::itemDropped (const SourceDetails& details)
     if (source == nullptr || source == this || ! details.description.isInt())
         return;
 
-    if (auto* target = findParentComponentOfClass<PresetListDropTarget>())
-        target->presetDropped (*source, (int) details.description, *this, rowAtDropPoint (details.localPosition));
+    // Decided once the drag has left the screen: its question must not show
+    // under the drag's label.
+    afterDragEnds (*this, [this, from = juce::Component::SafePointer<BXListBox> (source), sourceRow = (int) details.description, targetRow = rowAtDropPoint (details.localPosition)]
+                   {
+                       if (auto* target = findParentComponentOfClass<PresetListDropTarget>(); target != nullptr && from != nullptr)
+                           target->presetDropped (*from, sourceRow, *this, targetRow); });
 }
 
 //==============================================================================

@@ -236,7 +236,7 @@ void LibraryManagerComponent::updateCommandButtons()
 bool LibraryManagerComponent::report (const LibraryCatalogue::Outcome& outcome)
 {
     if (outcome.error.isNotEmpty())
-        session.getDialogs().showNotice ("Error", outcome.error);
+        dialogs().showNotice ("Error", outcome.error);
 
     return outcome.done;
 }
@@ -267,7 +267,7 @@ bool LibraryManagerComponent::tryToClose()
 
     if (row < 1 || row >= (int) catalogue.size())
     {
-        session.getDialogs().showNotice ("Error", closeRefusal);
+        dialogs().showNotice ("Error", closeRefusal);
         return false;
     }
 
@@ -277,15 +277,15 @@ bool LibraryManagerComponent::tryToClose()
 
 void LibraryManagerComponent::newLibrary()
 {
-    const auto typed = session.getDialogs().promptForText ("New Library", "Enter the new library name", "Library name", catalogue.proposeNewName());
+    dialogs().promptForText ("New Library", "Enter the new library name", "Library name", catalogue.proposeNewName(), guard ([this] (std::optional<juce::String> typed)
+                                                                                                                             {
+                                                                                                                                if (! typed.has_value())
+                                                                                                                                    return;
 
-    if (! typed.has_value())
-        return;
+                                                                                                                                const auto outcome = catalogue.createLibrary (*typed);
 
-    const auto outcome = catalogue.createLibrary (*typed);
-
-    if (report (outcome) || outcome.selectedRow >= 0)
-        showLibraries (outcome.selectedRow);
+                                                                                                                                if (report (outcome) || outcome.selectedRow >= 0)
+                                                                                                                                    showLibraries (outcome.selectedRow); }));
 }
 
 void LibraryManagerComponent::renameLibrary()
@@ -295,14 +295,17 @@ void LibraryManagerComponent::renameLibrary()
     if (! catalogue.isUserLibrary (row))
         return;
 
-    const auto typed = session.getDialogs().promptForText ("Rename a library", "Library name", "Library name", catalogue.getLibrary ((size_t) row).getName());
+    const auto identity = catalogue.identityOf (row);
 
-    if (! typed.has_value())
-        return;
+    dialogs().promptForText ("Rename a library", "Library name", "Library name", catalogue.getLibrary ((size_t) row).getName(), guard ([this, identity] (std::optional<juce::String> typed)
+                                                                                                                                       {
+                                                                                                                                         const auto now = catalogue.rowWithIdentity (identity);
 
-    report (catalogue.renameLibrary (row, *typed));
-    librariesList.updateContent();
-    librariesList.repaint();
+                                                                                                                                         if (! typed.has_value() || now < 0)
+                                                                                                                                             return;
+
+                                                                                                                                         report (catalogue.renameLibrary (now, *typed));
+                                                                                                                                         refreshLists(); }));
 }
 
 void LibraryManagerComponent::deleteLibrary()
@@ -312,27 +315,31 @@ void LibraryManagerComponent::deleteLibrary()
     if (! catalogue.isUserLibrary (row))
         return;
 
-    const auto& library = catalogue.getLibrary ((size_t) row);
+    const auto identity = catalogue.identityOf (row);
+    const auto question = "Are you sure to delete the selected library\n'" + catalogue.getLibrary ((size_t) row).getName() + "'\n(this operation can't be undone) ?";
 
-    if (! session.getDialogs().confirm ("Are you sure to delete the selected library\n'" + library.getName() + "'\n(this operation can't be undone) ?"))
-        return;
-
-    report (catalogue.deleteLibrary (row));
-    showLibraries (-1);
+    dialogs().confirm (question, guard ([this, identity] (bool yes)
+                                        {
+                                            // Only the library the user agreed to delete.
+                                            if (const auto now = catalogue.rowWithIdentity (identity); yes && now >= 0)
+                                            {
+                                                report (catalogue.deleteLibrary (now));
+                                                showLibraries (-1);
+                                            } }));
 }
 
 void LibraryManagerComponent::importLibrary()
 {
-    const auto chosen = session.getDialogs().chooseFileToOpen ("Please select the Vandorium Library you want to load...", startFolder(), "*.vandorium;*.syx;*.SYX");
+    dialogs().chooseFileToOpen ("Please select the Vandorium Library you want to load...", startFolder(), "*.vandorium;*.syx;*.SYX", guard ([this] (std::optional<juce::File> chosen)
+                                                                                                                                            {
+                                                                                                                                               if (! chosen.has_value())
+                                                                                                                                                   return;
 
-    if (! chosen.has_value())
-        return;
+                                                                                                                                               const auto outcome = catalogue.importLibrary (*chosen);
+                                                                                                                                               report (outcome);
 
-    const auto outcome = catalogue.importLibrary (*chosen);
-    report (outcome);
-
-    if (outcome.done)
-        showLibraries (outcome.selectedRow);
+                                                                                                                                               if (outcome.done)
+                                                                                                                                                   showLibraries (outcome.selectedRow); }));
 }
 
 void LibraryManagerComponent::exportLibrary()
@@ -342,40 +349,53 @@ void LibraryManagerComponent::exportLibrary()
     if (! catalogue.isUserLibrary (row))
         return;
 
-    const auto& library = catalogue.getLibrary ((size_t) row);
-    const auto chosen = session.getDialogs().chooseFileToSave ("Save a copy of the library (name it .syx for a bank file)", startFolder().getChildFile (library.getName() + BXVandoriumLibrary::fileExtension), "*.vandorium;*.syx;*.SYX");
+    const auto identity = catalogue.identityOf (row);
+    const auto suggested = startFolder().getChildFile (catalogue.getLibrary ((size_t) row).getName() + BXVandoriumLibrary::fileExtension);
 
-    if (! chosen.has_value())
+    dialogs().chooseFileToSave ("Save a copy of the library (name it .syx for a bank file)", suggested, "*.vandorium;*.syx;*.SYX", guard ([this, identity] (std::optional<juce::File> chosen)
+                                                                                                                                          {
+                                                                                                                                              if (chosen.has_value())
+                                                                                                                                                  exportTo (identity, *chosen); }));
+}
+
+void LibraryManagerComponent::exportTo (juce::uint64 identity, const juce::File& chosen)
+{
+    const auto row = catalogue.rowWithIdentity (identity);
+
+    if (row < 0)
         return;
 
     // A bank holds 32 presets: a longer library is not silently cut short.
-    if (const auto question = LibraryCatalogue::bankFileQuestion (library);
-        LibraryCatalogue::isBankFile (*chosen) && question.isNotEmpty() && ! session.getDialogs().confirm (question))
-        return;
+    const auto question = LibraryCatalogue::bankFileQuestion (catalogue.getLibrary ((size_t) row));
 
-    report (catalogue.exportLibrary (row, *chosen));
+    if (! LibraryCatalogue::isBankFile (chosen) || question.isEmpty())
+    {
+        report (catalogue.exportLibrary (row, chosen));
+        return;
+    }
+
+    dialogs().confirm (question, guard ([this, identity, chosen] (bool yes)
+                                        {
+                                            if (const auto now = catalogue.rowWithIdentity (identity); yes && now >= 0)
+                                                report (catalogue.exportLibrary (now, chosen)); }));
 }
 
 void LibraryManagerComponent::undoLastDrop()
 {
-    if (! undo.hasRecord())
+    // Refused before the question when it cannot be done.
+    if (const auto refusal = undo.refusal (catalogue); refusal.isNotEmpty())
     {
-        session.getDialogs().showNotice ("Error", "Nothing to undo");
+        dialogs().showNotice ("Error", refusal);
         return;
     }
 
-    if (! session.getDialogs().confirm ("Are you sure you want to undo the last action"))
-        return;
+    dialogs().confirm ("Are you sure you want to undo the last action", guard ([this] (bool yes)
+                                                                               {
+                                                                                    if (! yes)
+                                                                                        return;
 
-    const auto outcome = undo.undo (catalogue);
-    report (outcome);
-
-    const auto row = selectedLibraryRow();
-
-    if (outcome.done && (row == 0 || row == outcome.selectedRow))
-        showPresetsOf (&catalogue.getLibrary ((size_t) row));
-
-    updateCommandButtons();
+                                                                                    report (undo.undo (catalogue));
+                                                                                    refreshLists(); }));
 }
 
 void LibraryManagerComponent::sendAll()
@@ -385,10 +405,16 @@ void LibraryManagerComponent::sendAll()
     if (row < 1 || row >= (int) catalogue.size())
         return;
 
+    // Refused at once: there is nothing to ask without the instrument.
+    if (! session.requireInstrument())
+        return;
+
     const auto library = catalogue.getLibrary ((size_t) row);
 
-    if (session.getDialogs().confirm (LibraryCatalogue::sendAllQuestion (library)))
-        session.sendLibraryToDevice (library);
+    dialogs().confirm (LibraryCatalogue::sendAllQuestion (library), guard ([this, library] (bool yes)
+                                                                           {
+                                                                               if (yes)
+                                                                                   session.sendLibraryToDevice (library); }));
 }
 
 void LibraryManagerComponent::handleListDrop (BXLibraryManagerListBox& source, int sourceRow, BXLibraryManagerListBox& target, int targetRow)
@@ -403,16 +429,43 @@ void LibraryManagerComponent::handleListDrop (BXLibraryManagerListBox& source, i
     else if (&source == &librariesList && &target == &presetsList)
         kind = Kind::libraryOntoPresets;
 
-    if (kind.has_value())
-    {
-        const auto decision = LibraryDrops::decide (*kind, selectedLibraryRow(), sourceRow, targetRow, catalogue);
+    if (! kind.has_value())
+        return;
 
-        if (decision.refusal.isNotEmpty())
-            session.getDialogs().showNotice ("Error", decision.refusal);
-        else if (decision.question.isNotEmpty() && session.getDialogs().confirm (decision.question))
-            report (LibraryDrops::apply (decision, catalogue, undo));
+    auto decision = LibraryDrops::decide (*kind, selectedLibraryRow(), sourceRow, targetRow, catalogue);
+
+    if (decision.refusal.isNotEmpty())
+    {
+        dialogs().showNotice ("Error", decision.refusal);
+        return;
     }
 
+    if (decision.question.isEmpty())
+        return;
+
+    const auto targetIdentity = catalogue.identityOf (decision.targetRow);
+    const auto sourceIdentity = catalogue.identityOf (decision.sourceRow);
+
+    dialogs().confirm (decision.question, guard ([this, decision, targetIdentity, sourceIdentity] (bool yes) mutable
+                                                 {
+                                                     // The rows as they are now: the answer may come late.
+                                                     decision.targetRow = catalogue.rowWithIdentity (targetIdentity);
+                                                     decision.sourceRow = sourceIdentity == 0 ? 0 : catalogue.rowWithIdentity (sourceIdentity);
+
+                                                     if (! yes || decision.targetRow < 0 || decision.sourceRow < 0)
+                                                         return;
+
+                                                     report (LibraryDrops::apply (decision, catalogue, undo));
+                                                     refreshLists(); }));
+}
+
+void LibraryManagerComponent::refreshLists()
+{
+    // Every list shows what the files hold now, the search still applied.
+    const auto row = selectedLibraryRow();
+    librariesList.updateContent();
+    librariesList.repaint();
+    showPresetsOf (row >= 0 && row < (int) catalogue.size() ? &catalogue.getLibrary ((size_t) row) : &noLibrary);
     updateCommandButtons();
 }
 

@@ -59,6 +59,9 @@ private:
     void presetSelected (BXVandoriumLibrary* library, int row) override;
 
     void showLibraries (int rowToSelect);
+    void refreshLists();
+    void exportTo (juce::uint64 identity, const juce::File& chosen);
+    UserDialogs& dialogs() { return session.getDialogs(); }
     void showPresetsOf (BXVandoriumLibrary* library);
     void applySearch();
     void updateCommandButtons();
@@ -86,6 +89,7 @@ private:
     std::vector<std::unique_ptr<Command>> commands;
     BXLibraryManagerListBox librariesList, presetsList;
     juce::TextEditor findField { "Find Preset" };
+    CallbackGuard guard;
 
     Command& command (const juce::String& name);
 

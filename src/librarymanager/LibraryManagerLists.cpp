@@ -1,5 +1,7 @@
 #include "LibraryManagerLists.h"
 
+#include "appearance/AfterDragEnds.h"
+
 LibraryListBoxModel::LibraryListBoxModel (LibraryListBoxModelListener* l, std::vector<BXVandoriumLibrary>* libs, int width)
     : listener (l)
     , libraries (libs)
@@ -55,6 +57,10 @@ void BXLibraryManagerListBox::itemDropped (const SourceDetails& details)
     if (source == nullptr || ! details.description.isInt())
         return;
 
-    if (auto* manager = findParentComponentOfClass<LibraryManagerDropTarget>())
-        manager->handleListDrop (*source, (int) details.description, *this, getRowContainingPosition (details.localPosition.x, details.localPosition.y));
+    // Decided once the drag has left the screen: its question must not show
+    // under the drag's label.
+    afterDragEnds (*this, [this, from = juce::Component::SafePointer<BXLibraryManagerListBox> (source), sourceRow = (int) details.description, targetRow = getRowContainingPosition (details.localPosition.x, details.localPosition.y)]
+                   {
+                       if (auto* manager = findParentComponentOfClass<LibraryManagerDropTarget>(); manager != nullptr && from != nullptr)
+                           manager->handleListDrop (*from, sourceRow, *this, targetRow); });
 }

@@ -6,7 +6,7 @@
 EditorSession::EditorSession (Services s)
     : services (s)
     , link (s.ports, s.settings)
-    , commands (*this, s.dialogs)
+    , commands (*this, s.dialogs, s.scheduler)
 {
     link.addListener (this);
 
@@ -50,17 +50,76 @@ void EditorSession::setParameter (const juce::String& controlName, int value)
 
 void EditorSession::setParameter (const ParameterTable::Parameter& parameter, int value)
 {
-    tellSoundChanged (sound.setParameter (parameter, value));
+    whenInstrumentFree ([this, &parameter, value]
+                        { tellSoundChanged (sound.setParameter (parameter, value)); });
 }
 
 void EditorSession::chooseItem (const juce::String& controlName, int itemIndex)
 {
     if (const auto* parameter = ParameterTable::find (controlName); parameter != nullptr && itemIndex >= 0)
-        tellSoundChanged (sound.chooseItem (*parameter, itemIndex));
+        whenInstrumentFree ([this, parameter, itemIndex]
+                            { tellSoundChanged (sound.chooseItem (*parameter, itemIndex)); });
+}
+
+//==============================================================================
+void EditorSession::savePreset()
+{
+    whenInstrumentFree ([this]
+                        { commands.savePresetToLibrary (getPreset()); });
+}
+
+void EditorSession::deleteSelectedPreset()
+{
+    whenInstrumentFree ([this]
+                        { commands.deleteSelectedPreset(); });
+}
+
+void EditorSession::quickSavePreset()
+{
+    whenInstrumentFree ([this]
+                        { commands.quickSavePreset(); });
+}
+
+void EditorSession::whenInstrumentFree (std::function<void()> command)
+{
+    if (sequenceDepth == 0)
+        command();
+    else
+        heldCommands.push_back (std::move (command));
+}
+
+void EditorSession::beginInstrumentSequence()
+{
+    if (++sequenceDepth == 1)
+        listeners.call ([] (Listener& l)
+                        { l.instrumentBusyChanged (true); });
+}
+
+void EditorSession::endInstrumentSequence()
+{
+    if (sequenceDepth == 0 || --sequenceDepth > 0)
+        return;
+
+    listeners.call ([] (Listener& l)
+                    { l.instrumentBusyChanged (false); });
+
+    // In the order the user gave them; one may start a sequence of its own.
+    while (sequenceDepth == 0 && ! heldCommands.empty())
+    {
+        auto command = std::move (heldCommands.front());
+        heldCommands.pop_front();
+        command();
+    }
 }
 
 //==============================================================================
 void EditorSession::presetSelected (PresetList list, int row)
+{
+    whenInstrumentFree ([this, list, row]
+                        { selectPreset (list, row); });
+}
+
+void EditorSession::selectPreset (PresetList list, int row)
 {
     const auto& library = libraryOf (list);
 
@@ -84,10 +143,12 @@ void EditorSession::presetSelected (PresetList list, int row)
 
 void EditorSession::presetDropped (PresetList source, int sourceRow, PresetList target, int targetRow)
 {
-    if (source == PresetList::device && target == PresetList::library)
-        commands.devicePresetDropped (sourceRow);
-    else if (source == PresetList::library && target == PresetList::device)
-        commands.libraryPresetDropped (sourceRow, targetRow);
+    whenInstrumentFree ([this, source, sourceRow, target, targetRow]
+                        {
+                            if (source == PresetList::device && target == PresetList::library)
+                                commands.devicePresetDropped (sourceRow);
+                            else if (source == PresetList::library && target == PresetList::device)
+                                commands.libraryPresetDropped (sourceRow, targetRow); });
 }
 
 void EditorSession::loadPresetIntoEditor (const BXVandoriumPreset& preset, juce::NotificationType notification)
@@ -100,7 +161,8 @@ void EditorSession::loadPresetIntoEditor (const BXVandoriumPreset& preset, juce:
 void EditorSession::previewPreset (const BXVandoriumPreset& preset)
 {
     // The preset's own values: the views hold the editor's sound, not this one.
-    link.getSender().sendPreset (preset);
+    whenInstrumentFree ([this, preset]
+                        { link.getSender().sendPreset (preset); });
 }
 
 juce::String EditorSession::renamePreset (const juce::String& typed)
@@ -111,8 +173,10 @@ juce::String EditorSession::renamePreset (const juce::String& typed)
         return getPreset().name.toUpperCase();
 
     // The display shows what is kept: 13 characters, each one a preset can hold.
-    sound.rename (BXVandoriumPreset::cleanName (text.toUpperCase()));
-    return getPreset().name;
+    const auto name = BXVandoriumPreset::cleanName (text.toUpperCase());
+    whenInstrumentFree ([this, name]
+                        { sound.rename (name); });
+    return name;
 }
 
 void EditorSession::setCurrentLibrary (const BXVandoriumLibrary& library)
@@ -127,22 +191,23 @@ void EditorSession::setCurrentLibrary (const BXVandoriumLibrary& library)
 
 void EditorSession::sendLibraryToDevice (const BXVandoriumLibrary& library)
 {
-    if (! requireInstrument() || ! link.sendLibraryToDevice (library))
-        return;
+    whenInstrumentFree ([this, library]
+                        {
+                            if (! requireInstrument() || ! link.sendLibraryToDevice (library))
+                                return;
 
-    // The selected slot now holds a new sound: let the instrument take the
-    // bank, then show and play that slot.
-    const auto row = selectedSlot;
+                            // The selected slot now holds a new sound: let the instrument take
+                            // the bank, then show and play that slot.
+                            if (selectedSlot < 0 || selectedSlot >= (int) link.deviceLibrary.presets.size())
+                                return;
 
-    if (row >= 0 && row < (int) link.deviceLibrary.presets.size())
-    {
-        services.dialogs.wait (postSendWaitMs);
-        loadPresetIntoEditor (link.deviceLibrary.presets[(size_t) row], juce::dontSendNotification);
-        selectedLibraryRow = -1;
-        listeners.call ([] (Listener& l)
-                        { l.librarySelectionCleared(); });
-        selectDeviceSlot (row);
-    }
+                            beginInstrumentSequence();
+                            services.scheduler.callAfter (postSendWaitMs, guard ([this]
+                                                                                 {
+                                                                                     if (const auto row = selectedSlot; row >= 0 && row < (int) link.deviceLibrary.presets.size())
+                                                                                         selectPreset (PresetList::device, row);
+
+                                                                                     endInstrumentSequence(); })); });
 }
 
 void EditorSession::replaceDevicePreset (const BXVandoriumPreset& preset, int slot)
@@ -154,10 +219,12 @@ void EditorSession::replaceDevicePreset (const BXVandoriumPreset& preset, int sl
 
 void EditorSession::advanceSync()
 {
-    if (link.getSyncState() == DeviceLink::SyncState::idle && ! requireInstrument())
-        return;
+    whenInstrumentFree ([this]
+                        {
+                            if (link.getSyncState() == DeviceLink::SyncState::idle && ! requireInstrument())
+                                return;
 
-    link.advanceSync();
+                            link.advanceSync(); });
 }
 
 void EditorSession::openDevicePorts()

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "CallbackGuard.h"
 #include "CurrentSound.h"
 #include "PresetCommands.h"
+#include "Scheduler.h"
 #include "UserDialogs.h"
 #include "device/DeviceLink.h"
 #include "model/BXVandoriumLibrary.h"
 #include "model/EditorSettings.h"
 
 #include <juce_events/juce_events.h>
+
+#include <deque>
 
 /** The editor's data and what the user does with it, without a window: the
     current sound, the current library, the copy of the instrument's bank
@@ -29,6 +33,7 @@ public:
         DevicePorts& ports;
         EditorSettings& settings;
         UserDialogs& dialogs;
+        Scheduler& scheduler;
     };
 
     /** The two preset lists of the main window. */
@@ -76,6 +81,11 @@ public:
 
         /** The instrument was switched to a slot: the window selects that row. */
         virtual void deviceSlotSelected (int /*slot*/) {}
+
+        /** A sequence with pauses (storing a preset, sending a bank) started
+            or ended; the user's commands to the instrument wait meanwhile.
+        */
+        virtual void instrumentBusyChanged (bool /*busy*/) {}
     };
 
     explicit EditorSession (Services services);
@@ -112,9 +122,25 @@ public:
 
     DeviceLink& getLink() noexcept { return link; }
     DeviceSender& getSender() noexcept { return link.getSender(); }
-    PresetCommands& getCommands() noexcept { return commands; }
     EditorSettings& getSettings() noexcept { return services.settings; }
     UserDialogs& getDialogs() noexcept { return services.dialogs; }
+    Scheduler& getScheduler() noexcept { return services.scheduler; }
+
+    //==============================================================================
+    /** "Save Preset": the current sound into the current library. */
+    void savePreset();
+
+    /** "Delete Preset": the selected library preset. */
+    void deleteSelectedPreset();
+
+    /** "Quick Save Preset": the current sound onto the selected slot. */
+    void quickSavePreset();
+
+    /** While a sequence with pauses runs (storing a dropped preset, sending a
+        bank), the user's commands that reach the instrument or the current
+        sound are held, in order, and run when it ends.
+    */
+    bool isInstrumentBusy() const noexcept { return sequenceDepth > 0; }
 
     //==============================================================================
     /** A row chosen in one of the lists: a slot of the instrument switches
@@ -155,6 +181,11 @@ public:
     /** "Sync"; refused with a message while the instrument is not connected. */
     void advanceSync();
 
+    /** Whether the instrument is there; tells the user otherwise. A command
+        that needs it asks this before any question.
+    */
+    bool requireInstrument() override;
+
     /** One tick of the link's 200 ms clock, which the session runs itself. */
     void timerTick() { link.timerCallback(); }
 
@@ -194,9 +225,14 @@ private:
     void refreshLibraryList (int rowToSelect) override;
     void selectDeviceSlot (int slot) override;
     void sendPresetToDevice (const BXVandoriumPreset& preset) override { link.getSender().sendPreset (preset); }
-    bool requireInstrument() override;
+    void beginInstrumentSequence() override;
+    void endInstrumentSequence() override;
+
+    /** Runs a user's command now, or when the running sequence ends. */
+    void whenInstrumentFree (std::function<void()> command);
 
     void tellSoundChanged (const CurrentSound::Changes& changes);
+    void selectPreset (PresetList list, int row);
 
     Services services;
     BXVandoriumLibrary currentLibrary;
@@ -204,7 +240,10 @@ private:
     CurrentSound sound { link.getSender() };
     PresetCommands commands;
     int selectedSlot = -1, selectedLibraryRow = -1;
+    int sequenceDepth = 0;
+    std::deque<std::function<void()>> heldCommands;
     Listeners<Listener> listeners;
+    CallbackGuard guard;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorSession)
 };

@@ -11,6 +11,20 @@ juce::String alreadyExists (const juce::String& name)
 {
     return "A library called '" + name + "' already exists";
 }
+
+/** Libraries the user cannot see again are refused: an empty name makes the
+    file ".vandorium", and a leading dot hides the file on most desktops.
+*/
+juce::String nameRefusal (const juce::String& name)
+{
+    if (name.isEmpty())
+        return "A library needs a name: type at least one letter or digit.";
+
+    if (name.startsWithChar ('.'))
+        return "A library name can't start with '.': its file would be hidden.";
+
+    return {};
+}
 } // namespace
 
 LibraryCatalogue::LibraryCatalogue (juce::String folder, juce::File resources)
@@ -29,14 +43,44 @@ void LibraryCatalogue::reload()
         libraries.emplace_back (resourceFolder.getChildFile (juce::String (factory) + BXVandoriumLibrary::fileExtension).getFullPathName(), true);
 
     // Name order: the file system's own order means nothing to a user.
-    auto files = fileForPath (libraryFolder).findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false, juce::String ("*") + BXVandoriumLibrary::fileExtension);
+    // Hidden files too: every library file in the folder is one the user has.
+    auto files = fileForPath (libraryFolder).findChildFiles (juce::File::findFiles, false, juce::String ("*") + BXVandoriumLibrary::fileExtension);
     std::sort (files.begin(), files.end(), [] (const juce::File& a, const juce::File& b)
                { return a.getFileName().compareNatural (b.getFileName()) < 0; });
 
     for (const auto& file : files)
         libraries.emplace_back (file.getFullPathName(), false);
 
+    // A library keeps its identity while its file stays the one this
+    // catalogue knows; a file new to it is another library.
+    for (const auto& library : libraries)
+        if (! library.isVirtual && identities.find (library.getFilePath()) == identities.end())
+            identities[library.getFilePath()] = nextIdentity++;
+
     rebuildAll();
+}
+
+juce::uint64 LibraryCatalogue::identityOf (int row) const
+{
+    if (row < 1 || row >= (int) libraries.size())
+        return 0;
+
+    const auto found = identities.find (libraries[(size_t) row].getFilePath());
+    return found != identities.end() ? found->second : 0;
+}
+
+int LibraryCatalogue::rowWithIdentity (juce::uint64 identity) const
+{
+    for (size_t i = 1; i < libraries.size(); ++i)
+        if (identity != 0 && identityOf ((int) i) == identity)
+            return (int) i;
+
+    return -1;
+}
+
+void LibraryCatalogue::forgetIdentity (const juce::String& path)
+{
+    identities.erase (path);
 }
 
 void LibraryCatalogue::rebuildAll()
@@ -78,7 +122,11 @@ juce::String LibraryCatalogue::proposeNewName() const
 
 LibraryCatalogue::Outcome LibraryCatalogue::createLibrary (juce::String name)
 {
+    name = name.trim();
     const auto typed = name;
+
+    if (const auto refusal = nameRefusal (name); refusal.isNotEmpty())
+        return { false, refusal, -1 };
 
     if (! BXVandoriumLibrary::isNameAvailable (name, libraryFolder))
         return { false, alreadyExists (typed), -1 };
@@ -89,6 +137,7 @@ LibraryCatalogue::Outcome LibraryCatalogue::createLibrary (juce::String name)
     if (! library.save())
         return { false, "The library file could not be written:\n" + library.getFilePath(), -1 };
 
+    forgetIdentity (library.getFilePath());
     reload();
     return { true, {}, rowOf (name) };
 }
@@ -98,8 +147,13 @@ LibraryCatalogue::Outcome LibraryCatalogue::renameLibrary (int row, juce::String
     if (! isUserLibrary (row))
         return {};
 
+    name = name.trim();
+
     if (name.toLowerCase() == "all")
         return { false, "You can't use 'ALL' as library name", row };
+
+    if (const auto refusal = nameRefusal (name); refusal.isNotEmpty())
+        return { false, refusal, row };
 
     const auto typed = name;
 
@@ -107,10 +161,14 @@ LibraryCatalogue::Outcome LibraryCatalogue::renameLibrary (int row, juce::String
         return { false, alreadyExists (typed), row };
 
     auto& library = libraries[(size_t) row];
+    const auto oldPath = library.getFilePath();
 
     if (! library.setName (name, libraryFolder))
         return { false, "The library could not be renamed; its file could not be written:\n" + libraryFolder + name + BXVandoriumLibrary::fileExtension, row };
 
+    // Under another name it is another library to what remembers the old one.
+    forgetIdentity (oldPath);
+    identities[library.getFilePath()] = nextIdentity++;
     return { true, {}, row };
 }
 
@@ -124,6 +182,7 @@ LibraryCatalogue::Outcome LibraryCatalogue::deleteLibrary (int row)
     if (file.exists() && ! file.deleteFile())
         return { false, "The library file could not be deleted:\n" + file.getFullPathName(), row };
 
+    forgetIdentity (libraries[(size_t) row].getFilePath());
     libraries.erase (libraries.begin() + row);
 
     const auto anyUserLibrary = std::any_of (libraries.begin(), libraries.end(), [] (const BXVandoriumLibrary& l)
@@ -137,6 +196,8 @@ LibraryCatalogue::Outcome LibraryCatalogue::deleteLibrary (int row)
 
         if (! replacement.save())
             outcome.error = "The empty library DEFAULT could not be written:\n" + replacement.getFilePath();
+
+        forgetIdentity (replacement.getFilePath());
     }
 
     reload();
@@ -175,6 +236,7 @@ LibraryCatalogue::Outcome LibraryCatalogue::importBankFile (const juce::File& ch
     if (! library.save())
         return { false, "The library file could not be written:\n" + target.getFullPathName(), -1 };
 
+    forgetIdentity (library.getFilePath());
     reload();
     return { true, {}, rowOf (library.getName()) };
 }
@@ -194,15 +256,33 @@ LibraryCatalogue::Outcome LibraryCatalogue::importLibrary (const juce::File& cho
     const BXVandoriumLibrary candidate (chosen.getFullPathName(), false, report);
     juce::ignoreUnused (candidate);
 
-    if (report.fileProblem != BXVandoriumLibrary::LoadReport::FileProblem::none)
-        return { false, chosen.getFileName() + " was not loaded: the file " + report.fileProblemText + ".", -1 };
+    using FileProblem = BXVandoriumLibrary::LoadReport::FileProblem;
 
-    if (report.loaded == 0)
-        return { false, chosen.getFileName() + " was not loaded: it holds no preset the editor can read" + (report.skipped.empty() ? juce::String (".") : " (" + report.skipped.front().reason + ")."), -1 };
+    switch (report.fileProblem)
+    {
+        case FileProblem::none:
+            break;
+        case FileProblem::notWellFormed:
+        case FileProblem::tooDeep:
+        case FileProblem::tooManyElements:
+        case FileProblem::wrongRoot:
+            return { false, chosen.getFileName() + " is not a Vandorium library file.\n(The file " + report.fileProblemText + ".)", -1 };
+        case FileProblem::missing:
+        case FileProblem::notRegularFile:
+        case FileProblem::tooLarge:
+        case FileProblem::unreadable:
+            return { false, chosen.getFileName() + " could not be loaded: the file " + report.fileProblemText + ".", -1 };
+    }
+
+    // An empty library is a library; one whose every preset is damaged is
+    // refused, as loading it would show it empty.
+    if (report.loaded == 0 && ! report.skipped.empty())
+        return { false, chosen.getFileName() + " holds no preset the editor can read, so it was not loaded.\n(The first problem: " + report.skipped.front().reason + ".)", -1 };
 
     if (! copyFileSafely (chosen, target, XmlFile::maxFileBytes))
         return { false, chosen.getFileName() + " could not be copied to:\n" + target.getFullPathName(), -1 };
 
+    forgetIdentity (target.getFullPathName());
     reload();
     Outcome outcome { true, {}, rowOf (target.getFileNameWithoutExtension()) };
 

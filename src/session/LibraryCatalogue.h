@@ -5,6 +5,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <map>
 #include <vector>
 
 /** The libraries the library manager lists, and the rules of its commands,
@@ -46,11 +47,22 @@ public:
     /** Whether the row holds a user library (one with a file the user may change). */
     bool isUserLibrary (int row) const;
 
+    /** Which library a row holds, beyond its name: a library deleted,
+        renamed, or replaced by a new file of the same name is another
+        library. 0 for "ALL" or no row.
+    */
+    juce::uint64 identityOf (int row) const;
+
+    /** The row of the library with that identity, or -1 when it is gone. */
+    int rowWithIdentity (juce::uint64 identity) const;
+
     //==============================================================================
     /** "NEW LIBRARY n" for the first n from 1 that no library file uses. */
     juce::String proposeNewName() const;
 
-    /** "New": an empty library file of that name (sanitised). */
+    /** "New": an empty library file of that name (trimmed and sanitised).
+        A name that would give an empty or hidden file name is refused.
+    */
     Outcome createLibrary (juce::String name);
 
     /** "Rename" of the user library at a row. */
@@ -97,10 +109,13 @@ public:
 
 private:
     Outcome importBankFile (const juce::File& chosen);
+    void forgetIdentity (const juce::String& path);
 
     juce::String libraryFolder;
     juce::File resourceFolder;
     std::vector<BXVandoriumLibrary> libraries;
+    std::map<juce::String, juce::uint64> identities; // by file path
+    juce::uint64 nextIdentity = 1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibraryCatalogue)
 };

@@ -132,32 +132,39 @@ LibraryCatalogue::Outcome apply (const Decision& decision, LibraryCatalogue& cat
         return { false, "The library file could not be written:\n" + target.getFilePath(), decision.targetRow };
     }
 
-    undo.keep (before);
+    undo.keep ({ catalogue.identityOf (decision.targetRow), before, target.presets });
 
     // "ALL" shows, and gives in a later drop, what the libraries now hold.
     catalogue.rebuildAll();
     return { true, {}, decision.targetRow };
 }
 
-LibraryCatalogue::Outcome Undo::undo (LibraryCatalogue& catalogue)
+juce::String Undo::refusal (const LibraryCatalogue& catalogue) const
 {
     if (! record.has_value())
-        return { false, "Nothing to undo", -1 };
+        return "Nothing to undo";
 
-    // The library's file, not its name: a library deleted and made again
-    // under the same name is another library.
-    int row = -1;
-
-    for (size_t i = 1; i < catalogue.size() && row < 0; ++i)
-        if (catalogue.getLibraries()[i].getFilePath() == record->getFilePath() && catalogue.getLibraries()[i].getName() == record->getName())
-            row = (int) i;
+    const auto row = catalogue.rowWithIdentity (record->identity);
+    const auto& name = record->before.getName();
 
     if (row < 0)
-        return { false, "The library '" + record->getName() + "' is no longer there: nothing was undone", -1 };
+        return "The library '" + name + "' was deleted, renamed or replaced since the merge: nothing was undone.";
 
+    if (catalogue.getLibraries()[(size_t) row].presets != record->after)
+        return "The library '" + name + "' has changed since the merge: nothing was undone.";
+
+    return {};
+}
+
+LibraryCatalogue::Outcome Undo::undo (LibraryCatalogue& catalogue)
+{
+    if (const auto why = refusal (catalogue); why.isNotEmpty())
+        return { false, why, -1 };
+
+    const auto row = catalogue.rowWithIdentity (record->identity);
     auto& library = catalogue.getLibrary ((size_t) row);
     const auto current = library;
-    library = *record;
+    library.presets = record->before.presets;
 
     if (! library.save())
     {

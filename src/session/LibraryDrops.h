@@ -35,25 +35,38 @@ struct Decision
 */
 Decision decide (Kind kind, int selectedRow, int draggedRow, int targetRow, const LibraryCatalogue& catalogue);
 
-/** The single undo record: a copy of the library a merge changed, taken
-    just before the change.
+/** The single undo record: the library a merge changed (by identity, not
+    by name or path), a copy of it from just before the change, and what
+    the merge left in it.
 */
 class Undo final
 {
 public:
-    bool hasRecord() const noexcept { return record.has_value(); }
-    const std::optional<BXVandoriumLibrary>& getRecord() const noexcept { return record; }
+    struct Record
+    {
+        juce::uint64 identity = 0;
+        BXVandoriumLibrary before;
+        std::vector<BXVandoriumPreset> after;
+    };
 
-    /** Restores the record into the library of the same name and saves it;
-        the record goes. Without a record, or when no library has that name
-        any more, nothing changes and the record stays.
+    bool hasRecord() const noexcept { return record.has_value(); }
+    const std::optional<Record>& getRecord() const noexcept { return record; }
+
+    /** Why the undo cannot be done, for an "Error" box, or empty when it
+        can: there is no record, or the library was deleted, renamed or
+        replaced since, or its presets are no longer what the merge left.
+    */
+    juce::String refusal (const LibraryCatalogue& catalogue) const;
+
+    /** Restores the record into its library and saves it; the record goes.
+        When refused, nothing is written and the record stays.
     */
     LibraryCatalogue::Outcome undo (LibraryCatalogue& catalogue);
 
-    void keep (const BXVandoriumLibrary& library) { record = library; }
+    void keep (Record r) { record = std::move (r); }
 
 private:
-    std::optional<BXVandoriumLibrary> record;
+    std::optional<Record> record;
 };
 
 /** Applies a decision answered "YES": keeps the target in the undo record,

@@ -3,9 +3,10 @@
 #include "model/PresetNumbering.h"
 #include "model/WaveformTable.h"
 
-PresetCommands::PresetCommands (PresetCommandTarget& t, UserDialogs& d)
+PresetCommands::PresetCommands (PresetCommandTarget& t, UserDialogs& d, Scheduler& s)
     : target (t)
     , dialogs (d)
+    , scheduler (s)
 {
 }
 
@@ -40,7 +41,7 @@ void PresetCommands::saveLibrary()
 
 void PresetCommands::savePresetToLibrary (BXVandoriumPreset preset)
 {
-    auto& library = target.getCurrentLibrary();
+    const auto& library = target.getCurrentLibrary();
 
     if (library.isFactory)
     {
@@ -50,43 +51,59 @@ void PresetCommands::savePresetToLibrary (BXVandoriumPreset preset)
 
     const auto count = (int) library.presets.size();
     const auto proposal = presetNumberText (count, count) + " " + preset.name;
-    const auto typedText = dialogs.promptForText ("Save a preset", "Preset name", "Preset name", proposal);
 
-    if (! typedText.has_value())
+    dialogs.promptForText ("Save a preset", "Preset name", "Preset name", proposal, guard ([this, preset] (std::optional<juce::String> typedText)
+                                                                                           {
+                                                                                              if (typedText.has_value())
+                                                                                                  savePresetAs (preset, *typedText); }));
+}
+
+void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String& typedText)
+{
+    // The library as it is now: the prompt may have been open for a while.
+    const auto& library = target.getCurrentLibrary();
+
+    if (library.isFactory)
         return;
 
-    const auto typed = parseTypedName (*typedText);
+    const auto count = (int) library.presets.size();
+    const auto typed = parseTypedName (typedText);
     preset.name = typed.name;
 
     if (typed.number >= 1 && typed.number <= count)
     {
         const auto row = typed.number - 1;
         const auto message = "Are you sure to replace the preset\n'" + library.presets[(size_t) row].name + "'\nwith the preset\n'" + typed.name;
+        const auto replaced = library.presets[(size_t) row];
 
-        if (! dialogs.confirm (message))
-            return;
+        dialogs.confirm (message, guard ([this, preset, row, replaced] (bool yes)
+                                         {
+                                             auto& current = target.getCurrentLibrary();
 
-        const auto wasSelected = target.getSelectedLibraryRow() == row;
-        library.presets[(size_t) row] = preset;
-        saveLibrary();
-        target.refreshLibraryList (row);
+                                             // Only the preset the user agreed to replace is replaced.
+                                             if (! yes || current.isFactory || row >= (int) current.presets.size() || current.presets[(size_t) row] != replaced)
+                                                 return;
 
-        // The selection did not change, so the list reports nothing: load
-        // the replaced preset as a new selection would.
-        if (wasSelected)
-            target.loadPresetIntoEditor (library.presets[(size_t) row], juce::sendNotificationSync);
+                                             const auto wasSelected = target.getSelectedLibraryRow() == row;
+                                             current.presets[(size_t) row] = preset;
+                                             saveLibrary();
+                                             target.refreshLibraryList (row);
 
+                                             // The selection did not change, so the list reports nothing: load
+                                             // the replaced preset as a new selection would.
+                                             if (wasSelected)
+                                                 target.loadPresetIntoEditor (current.presets[(size_t) row], juce::sendNotificationSync); }));
         return;
     }
 
-    library.presets.push_back (preset);
+    target.getCurrentLibrary().presets.push_back (preset);
     saveLibrary();
-    target.refreshLibraryList ((int) library.presets.size() - 1);
+    target.refreshLibraryList ((int) target.getCurrentLibrary().presets.size() - 1);
 }
 
 void PresetCommands::deleteSelectedPreset()
 {
-    auto& library = target.getCurrentLibrary();
+    const auto& library = target.getCurrentLibrary();
     const auto row = target.getSelectedLibraryRow();
     const auto count = (int) library.presets.size();
 
@@ -110,13 +127,18 @@ void PresetCommands::deleteSelectedPreset()
     }
 
     const auto message = "Are you sure to delete the preset\n'" + presetNumberText (row, count) + " " + library.presets[(size_t) row].name + "' ?";
+    const auto doomed = library.presets[(size_t) row];
 
-    if (! dialogs.confirm (message))
-        return;
+    dialogs.confirm (message, guard ([this, row, doomed] (bool yes)
+                                     {
+                                         auto& current = target.getCurrentLibrary();
 
-    library.removePreset ((size_t) row, false);
-    saveLibrary();
-    target.refreshLibraryList (-1);
+                                         if (! yes || current.isFactory || row >= (int) current.presets.size() || current.presets[(size_t) row] != doomed)
+                                             return;
+
+                                         current.removePreset ((size_t) row, false);
+                                         saveLibrary();
+                                         target.refreshLibraryList (-1); }));
 }
 
 void PresetCommands::quickSavePreset()
@@ -136,8 +158,10 @@ void PresetCommands::quickSavePreset()
     const auto message = "Are you sure to replace preset\n'" + juce::String::formatted ("%02d", row + 1) + " " + bank.presets[(size_t) row].name
                          + "'\nwith the current preset\n'" + target.getCurrentPreset().name + "'";
 
-    if (dialogs.confirm (message))
-        target.replaceDevicePreset (target.getCurrentPreset(), row);
+    dialogs.confirm (message, guard ([this, row] (bool yes)
+                                     {
+                                         if (yes)
+                                             target.replaceDevicePreset (target.getCurrentPreset(), row); }));
 }
 
 void PresetCommands::devicePresetDropped (int deviceRow)
@@ -165,17 +189,34 @@ void PresetCommands::libraryPresetDropped (int libraryRow, int deviceRow)
     const auto message = "Are you sure to replace the preset\n'" + slotLabel + " " + bank.presets[(size_t) deviceRow].name
                          + "'\nwith the preset\n'" + preset.name + "' ?";
 
-    if (! dialogs.confirm (message))
+    dialogs.confirm (message, guard ([this, preset, deviceRow] (bool yes)
+                                     {
+                                         if (yes)
+                                             storeOnInstrument (preset, deviceRow); }));
+}
+
+void PresetCommands::storeOnInstrument (const BXVandoriumPreset& preset, int deviceRow)
+{
+    // The instrument may have gone while the question was open.
+    if (! target.requireInstrument() || deviceRow >= (int) target.getDeviceLibrary().presets.size())
         return;
 
     // The instrument stores its current sound: select the slot, play the
     // whole preset into it (the editor may show it already, so sending only
     // what changed would store the slot's old sound), then store it there.
     // The slot then holds the sound as it plays, and so does the bank copy.
+    // The instrument needs a pause after each step; the editor keeps
+    // running meanwhile and holds the user's commands to the instrument.
+    target.beginInstrumentSequence();
     target.selectDeviceSlot (deviceRow);
-    dialogs.wait (dropPauseMs);
-    target.loadPresetIntoEditor (preset, juce::dontSendNotification);
-    target.sendPresetToDevice (preset);
-    dialogs.wait (dropPauseMs);
-    target.replaceDevicePreset (WaveformTable::asPlayed (preset), deviceRow);
+
+    scheduler.callAfter (dropPauseMs, guard ([this, preset, deviceRow]
+                                             {
+                                                 target.loadPresetIntoEditor (preset, juce::dontSendNotification);
+                                                 target.sendPresetToDevice (preset);
+
+                                                 scheduler.callAfter (dropPauseMs, guard ([this, preset, deviceRow]
+                                                                                          {
+                                                                                              target.replaceDevicePreset (WaveformTable::asPlayed (preset), deviceRow);
+                                                                                              target.endInstrumentSequence(); })); }));
 }

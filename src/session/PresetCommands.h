@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CallbackGuard.h"
+#include "Scheduler.h"
 #include "UserDialogs.h"
 #include "model/BXVandoriumLibrary.h"
 
@@ -32,15 +34,23 @@ public:
 
     /** Whether the instrument is there; tells the user otherwise. */
     virtual bool requireInstrument() = 0;
+
+    /** A sequence of messages with pauses between them starts or ends: the
+        user's commands that would reach the instrument wait for its end.
+    */
+    virtual void beginInstrumentSequence() = 0;
+    virtual void endInstrumentSequence() = 0;
 };
 
 /** "Save Preset", "Delete Preset", "Quick Save Preset" and the drops
     between the two preset lists, with every refusal and confirmation.
+    Refusals come before any question; each question answers later, and the
+    answer acts on the files and lists as they are then.
 */
 class PresetCommands final
 {
 public:
-    PresetCommands (PresetCommandTarget& target, UserDialogs& dialogs);
+    PresetCommands (PresetCommandTarget& target, UserDialogs& dialogs, Scheduler& scheduler);
 
     /** Saves a preset into the current library, appended or over the
         number the user types in front of the name.
@@ -71,8 +81,13 @@ private:
     /** Saves the library or tells the user which file could not be written. */
     void saveLibrary();
 
+    void savePresetAs (BXVandoriumPreset preset, const juce::String& typedText);
+    void storeOnInstrument (const BXVandoriumPreset& preset, int deviceRow);
+
     PresetCommandTarget& target;
     UserDialogs& dialogs;
+    Scheduler& scheduler;
+    CallbackGuard guard;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetCommands)
 };

@@ -2,17 +2,16 @@
 
 #include "UserDialogs.h"
 
-/** Dialogs that ask nothing and answer "no": for tools that drive the editor
-    without a user (benchmarks, the manual's pictures).
+/** Dialogs that ask nothing and answer "no" at once: for tools that drive
+    the editor without a user (benchmarks, the manual's pictures).
 */
 class SilentUserDialogs final : public UserDialogs
 {
 public:
     void showNotice (const juce::String&, const juce::String&) override {}
-    bool confirm (const juce::String&) override { return false; }
-    int choose (const juce::String&, const juce::String&, const juce::StringArray&) override { return 0; }
-    std::optional<juce::String> promptForText (const juce::String&, const juce::String&, const juce::String&, const juce::String&) override { return {}; }
-    std::optional<juce::File> chooseFileToOpen (const juce::String&, const juce::File&, const juce::String&) override { return {}; }
-    std::optional<juce::File> chooseFileToSave (const juce::String&, const juce::File&, const juce::String&) override { return {}; }
-    void wait (int) override {}
+    void confirm (const juce::String&, Confirmed onAnswer) override { onAnswer (false); }
+    void choose (const juce::String&, const juce::String&, const juce::StringArray&, Chosen onChoice) override { onChoice (0); }
+    void promptForText (const juce::String&, const juce::String&, const juce::String&, const juce::String&, Typed onTyped) override { onTyped (std::nullopt); }
+    void chooseFileToOpen (const juce::String&, const juce::File&, const juce::String&, FileChosen onChosen) override { onChosen (std::nullopt); }
+    void chooseFileToSave (const juce::String&, const juce::File&, const juce::String&, FileChosen onChosen) override { onChosen (std::nullopt); }
 };

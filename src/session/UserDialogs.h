@@ -2,44 +2,50 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <optional>
 
-/** Every message box, confirmation, prompt, file chooser and blocking wait
-    of the editor. The application shows real windows; tests script the
-    answers and never enter a modal loop. The interface needs no GUI module,
-    so the editor's session can use it without a window.
+/** Every message box, confirmation, prompt and file chooser of the editor.
+    Nothing here blocks: each question returns at once and answers through
+    its callback, on the message thread, once the user has answered. The
+    application shows real windows; tests script the answers, which come at
+    once. The interface needs no GUI module, so the editor's session can use
+    it without a window.
+
+    A callback may run after its caller is gone (a box still open when the
+    editor closes answers "no"): callers guard theirs with a CallbackGuard.
 */
 class UserDialogs
 {
 public:
     virtual ~UserDialogs() = default;
 
-    /** An asynchronous notice with the warning icon and "OK" ("Error",
-        "Information", "ALERT !", "Sync Error"); returns at once.
+    using Confirmed = std::function<void (bool yes)>;
+    using Chosen = std::function<void (int button)>;
+    using Typed = std::function<void (std::optional<juce::String>)>;
+    using FileChosen = std::function<void (std::optional<juce::File>)>;
+
+    /** A notice with the warning icon and "OK" ("Error", "Information",
+        "ALERT !", "Sync Error"); nothing waits for it.
     */
     virtual void showNotice (const juce::String& title, const juce::String& message) = 0;
 
-    /** A modal "Confirmation" with the question icon and "YES" / "NO";
-        true for "YES".
-    */
-    virtual bool confirm (const juce::String& message) = 0;
+    /** A "Confirmation" with the question icon and "YES" / "NO"; true for "YES". */
+    virtual void confirm (const juce::String& message, Confirmed onAnswer) = 0;
 
-    /** A modal box with the warning icon and buttons that give the results
-        0, 1, ... in order; returns the result of the button pressed.
+    /** A box with the warning icon and buttons that give the results 0, 1,
+        ... in order; answers the result of the button pressed.
     */
-    virtual int choose (const juce::String& title, const juce::String& message, const juce::StringArray& buttons) = 0;
+    virtual void choose (const juce::String& title, const juce::String& message, const juce::StringArray& buttons, Chosen onChoice) = 0;
 
-    /** A modal prompt with one text field and "Cancel" (Escape) and "OK";
-        the typed text for "OK", nothing for "Cancel".
+    /** A prompt with one text field and "Cancel" (Escape) and "OK"; the
+        typed text for "OK", nothing for "Cancel".
     */
-    virtual std::optional<juce::String> promptForText (const juce::String& title, const juce::String& message, const juce::String& fieldName, const juce::String& initialText) = 0;
+    virtual void promptForText (const juce::String& title, const juce::String& message, const juce::String& fieldName, const juce::String& initialText, Typed onTyped) = 0;
 
     /** A file to read, or nothing when the user cancels. */
-    virtual std::optional<juce::File> chooseFileToOpen (const juce::String& title, const juce::File& startFolder, const juce::String& patterns) = 0;
+    virtual void chooseFileToOpen (const juce::String& title, const juce::File& startFolder, const juce::String& patterns, FileChosen onChosen) = 0;
 
     /** A file to write, or nothing when the user cancels. */
-    virtual std::optional<juce::File> chooseFileToSave (const juce::String& title, const juce::File& suggested, const juce::String& patterns) = 0;
-
-    /** Blocks the message thread, for the pauses the instrument needs. */
-    virtual void wait (int milliseconds) = 0;
+    virtual void chooseFileToSave (const juce::String& title, const juce::File& suggested, const juce::String& patterns, FileChosen onChosen) = 0;
 };

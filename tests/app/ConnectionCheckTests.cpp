@@ -24,11 +24,21 @@ struct Connection final : ConnectionCheckTarget
 };
 } // namespace
 
+/** Runs a check to its end and gives what it ended with (nothing if it never ended). */
+std::optional<bool> runCheck (Connection& connection, EditorTestRig& rig)
+{
+    ConnectionCheck check (connection, rig.dialogs, rig.scheduler);
+    std::optional<bool> ended;
+    check.start ([&ended] (bool connected)
+                 { ended = connected; });
+    return ended;
+}
+
 TEST (ConnectionCheck, AConnectedInstrumentRaisesNoAlert)
 {
     EditorTestRig rig;
     Connection connection (*rig.main);
-    EXPECT_TRUE (runConnectionCheck (connection, rig.dialogs));
+    EXPECT_EQ (runCheck (connection, rig), std::optional (true));
     EXPECT_TRUE (rig.dialogs.boxes.empty());
 }
 
@@ -40,16 +50,26 @@ TEST (ConnectionCheck, RetryUntilTheInstrumentIsThere)
 
     // Retry twice; the instrument is plugged in during the second pause.
     rig.dialogs.choices = { 1, 1 };
-    rig.dialogs.onWait = [&]
-    { if (rig.dialogs.waits.size() == 2) rig.instrument.plugIn(); };
+    rig.scheduler.holding = true;
+    ConnectionCheck check (connection, rig.dialogs, rig.scheduler);
+    std::optional<bool> ended;
+    check.start ([&ended] (bool connected)
+                 { ended = connected; });
 
-    EXPECT_TRUE (runConnectionCheck (connection, rig.dialogs));
+    // Nothing blocks: the check waits for its pause to run.
+    EXPECT_FALSE (ended.has_value());
+    ASSERT_TRUE (rig.scheduler.runNext());
+    EXPECT_FALSE (ended.has_value());
+    rig.instrument.plugIn();
+    ASSERT_TRUE (rig.scheduler.runNext());
+
+    EXPECT_EQ (ended, std::optional (true));
     const auto alerts = rig.dialogs.ofKind ("choose");
     ASSERT_EQ (alerts.size(), 2u);
     EXPECT_EQ (alerts[0].title, "ALERT !");
     EXPECT_EQ (alerts[0].buttons, (juce::StringArray { "Use the Editor", "Retry" }));
     EXPECT_TRUE (alerts[0].message.startsWith ("The Vandorium is not connected to this computer."));
-    EXPECT_EQ (rig.dialogs.waits, (std::vector<int> { 500, 500 }));
+    EXPECT_EQ (rig.scheduler.delays, (std::vector<int> { 500, 500 }));
     EXPECT_EQ (connection.opens, 3);
 
     const auto notices = rig.dialogs.ofKind ("notice");
@@ -64,8 +84,28 @@ TEST (ConnectionCheck, UseTheEditorWithoutTheInstrument)
     Connection connection (*rig.main);
     rig.dialogs.choices = { 0 };
 
-    EXPECT_FALSE (runConnectionCheck (connection, rig.dialogs));
+    EXPECT_EQ (runCheck (connection, rig), std::optional (false));
     EXPECT_EQ (rig.dialogs.ofKind ("choose").size(), 1u);
     EXPECT_TRUE (rig.dialogs.ofKind ("notice").empty());
-    EXPECT_TRUE (rig.dialogs.waits.empty());
+    EXPECT_TRUE (rig.scheduler.delays.empty());
+}
+
+TEST (ConnectionCheck, AnAnswerAfterTheCheckIsGoneDoesNothing)
+{
+    EditorTestRig rig;
+    rig.instrument.unplug();
+    Connection connection (*rig.main);
+    rig.dialogs.choices = { 1 };
+    rig.scheduler.holding = true;
+    bool ended = false;
+
+    {
+        ConnectionCheck check (connection, rig.dialogs, rig.scheduler);
+        check.start ([&ended] (bool)
+                     { ended = true; });
+    }
+
+    rig.scheduler.runAll();
+    EXPECT_FALSE (ended);
+    EXPECT_EQ (connection.opens, 1);
 }

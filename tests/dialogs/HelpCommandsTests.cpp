@@ -151,26 +151,28 @@ TEST (Help, TheLogosTheMenuAndASecondRequestWhileOpen)
     rig.editor.click ("Brax Logo");
     EXPECT_EQ (rig.opener.opened, juce::StringArray (HelpCommands::makerWebsite));
 
-    // The menu: one menu, "Menu", with "Settings", a separator and the website.
-    VandoriumEditorApplication::MainWindow::MenuBar menu;
-    menu.mainComponent = rig.editor.main.get();
+    // The menu: one menu, "Menu", with "Settings", a separator and the
+    // website, run as the same commands as the logos.
+    VandoriumEditorApplication::MainWindow::MenuBar menu (*rig.editor.main);
     EXPECT_EQ (menu.getMenuBarNames(), juce::StringArray ("Menu"));
 
     juce::StringArray items;
-
     const auto popup = menu.getMenuForIndex (0, "Menu");
 
     for (juce::PopupMenu::MenuItemIterator it (popup); it.next();)
     {
         const auto& item = it.getItem();
-        items.add (item.isSeparator ? "-" : item.text + " " + juce::String (item.itemID) + (item.isEnabled ? "" : " disabled"));
+        items.add (item.isSeparator ? "-" : item.text + (item.isEnabled ? "" : " disabled"));
+
+        // As the menu runs a chosen item: through the commands, later.
+        if (! item.isSeparator)
+        {
+            ASSERT_EQ (item.commandManager, &rig.editor.main->getCommandManager());
+            item.commandManager->invoke (juce::ApplicationCommandTarget::InvocationInfo (item.itemID), true);
+        }
     }
 
-    EXPECT_EQ (items, juce::StringArray ({ "Settings 1", "-", "Brax Music's Website 2" }));
-
-    menu.menuItemSelected (1, 0);
-    menu.menuItemSelected (2, 0);
-    menu.menuItemSelected (3, 0);
+    EXPECT_EQ (items, juce::StringArray ({ "Settings", "-", "Brax Music's Website" }));
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     EXPECT_EQ (rig.runner.titles(), juce::StringArray ({ "Settings", "Settings" }));
     EXPECT_EQ (rig.opener.opened, juce::StringArray ({ HelpCommands::makerWebsite, HelpCommands::makerWebsite }));

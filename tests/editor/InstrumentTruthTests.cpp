@@ -62,7 +62,7 @@ TEST (InstrumentTruth, ALibraryPresetDroppedOnASlotIsStoredWithItsSound)
     EXPECT_EQ (rig.deviceList().getSelectedRow(), 4);
     rig.dialogs.confirmations.push_back (true);
     rig.session->renamePreset ("quick");
-    rig.session->getCommands().quickSavePreset();
+    rig.session->quickSavePreset();
     EXPECT_TRUE (rig.dialogs.ofKind ("confirm").back().message.contains ("'05 DROPPED'"));
     ASSERT_TRUE (rig.instrument.waitUntilIdle());
     EXPECT_EQ (rig.instrument.getBank()[4].name, "QUICK");
@@ -219,7 +219,7 @@ TEST (InstrumentTruth, WithoutTheInstrumentNothingPretendsToReachIt)
     EXPECT_EQ (rig.session->getLink().getSyncState(), DeviceLink::SyncState::idle);
 
     rig.deviceList().selectRow (3);
-    rig.session->getCommands().quickSavePreset();
+    rig.session->quickSavePreset();
 
     rig.useLibrary ("MINE", EditorTestRig::presetsNamed ("MINE ", 2));
     rig.main->presetDropped (rig.libraryList(), 0, rig.deviceList(), 5);

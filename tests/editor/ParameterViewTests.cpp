@@ -316,7 +316,7 @@ TEST (ParameterViews, EditsInEveryViewSurviveAQuickSaveAndASync)
     rig.nameDisplay().setText ("my edit", juce::sendNotificationSync);
 
     rig.dialogs.confirmations = { true };
-    rig.session->getCommands().quickSavePreset();
+    rig.session->quickSavePreset();
 
     rig.session->advanceSync();
     ASSERT_TRUE (rig.waitForSyncToFinish());

@@ -11,7 +11,7 @@ struct DesktopRig
     DesktopRig()
     {
         settings.load (temp.folders());
-        session = std::make_unique<EditorSession> (EditorSession::Services { ports, settings, dialogs });
+        session = std::make_unique<EditorSession> (EditorSession::Services { ports, settings, dialogs, scheduler });
         main = std::make_unique<MainComponent> (*session);
         window.setContentNonOwned (main.get(), true);
         window.setUsingNativeTitleBar (true);
@@ -36,6 +36,7 @@ struct DesktopRig
     VirtualMidiBackend backend;
     DevicePorts ports { backend };
     JuceUserDialogs dialogs;
+    TimerScheduler scheduler;
     std::unique_ptr<EditorSession> session;
     std::unique_ptr<MainComponent> main;
     juce::DocumentWindow window { "Vandorium Editor", juce::Colours::black, juce::DocumentWindow::closeButton, true };

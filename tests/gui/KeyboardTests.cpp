@@ -19,6 +19,27 @@ const juce::KeyPress returnKey (juce::KeyPress::returnKey);
 const juce::KeyPress escapeKey (juce::KeyPress::escapeKey);
 const juce::KeyPress tabKey (juce::KeyPress::tabKey);
 
+/** Asks through a dialog and waits, running the desktop's events, until the
+    user's answer comes back; nothing when no answer came in time.
+*/
+template <typename Answer, typename Ask>
+std::optional<Answer> awaitAnswer (Ask&& ask)
+{
+    std::optional<Answer> answer;
+    ask ([&answer] (Answer value)
+         { answer = std::move (value); });
+    pumpUntil ([&answer]
+               { return answer.has_value(); });
+    return answer;
+}
+
+/** Waits until every box and dialog has closed. */
+void awaitNoModal()
+{
+    pumpUntil ([]
+               { return juce::Component::getCurrentlyModalComponent() == nullptr; });
+}
+
 /** Answers the next prompt as a user would: type, then one key; and says
     what the keyboard was on when the prompt came up.
 */
@@ -86,11 +107,13 @@ TEST (Keyboard, APromptTakesTypingAtOnceAndReturnAndEscapeAnswerIt)
     {
         PromptAnswer user (c.typed, c.key, c.tabFirst);
         user.schedule();
-        const auto answer = rig.dialogs.promptForText ("Save a preset", "Preset name", "Preset name", "65 SLOW TIDE");
+        const auto answer = awaitAnswer<std::optional<juce::String>> ([&rig] (auto answered)
+                                                                      { rig.dialogs.promptForText ("Save a preset", "Preset name", "Preset name", "65 SLOW TIDE", answered); });
 
         EXPECT_EQ (user.focusedField, "Preset name") << "the keyboard was not on the text field";
         EXPECT_EQ (user.selectedAtStart, "65 SLOW TIDE") << "the proposal was not selected";
-        EXPECT_EQ (answer, c.answer) << c.typed << " (the field held '" << user.afterTyping << "')";
+        ASSERT_TRUE (answer.has_value()) << "the prompt never answered";
+        EXPECT_EQ (*answer, c.answer) << c.typed << " (the field held '" << user.afterTyping << "')";
     }
 }
 
@@ -113,7 +136,9 @@ TEST (Keyboard, ConfirmationsTakeReturnForYesAndEscapeForNo)
                                         press (*box, key);
                                     } });
 
-        EXPECT_EQ (rig.dialogs.confirm ("Are you sure ?"), yes);
+        const auto answer = awaitAnswer<bool> ([&rig] (auto answered)
+                                               { rig.dialogs.confirm ("Are you sure ?", answered); });
+        EXPECT_EQ (answer, std::optional (yes));
     }
 }
 
@@ -127,7 +152,8 @@ TEST (Keyboard, SavingAPresetWithTheKeyboardStoresTheTypedName)
 
     PromptAnswer user ("bright idea");
     user.schedule();
-    rig.session->getCommands().savePresetToLibrary (rig.session->getPreset());
+    rig.session->savePreset();
+    awaitNoModal();
 
     EXPECT_EQ (user.focusedField, "Preset name");
     const BXVandoriumLibrary saved (rig.libraryFile ("MINE").getFullPathName(), false);
@@ -143,6 +169,7 @@ TEST (Keyboard, NewAndRenameLibraryTakeTheTypedName)
     PromptAnswer newName ("my pads");
     newName.schedule();
     manager.newLibrary();
+    awaitNoModal();
     EXPECT_EQ (newName.focusedField, "Library name");
     EXPECT_TRUE (rig.libraryFile ("my pads").existsAsFile());
 
@@ -150,6 +177,7 @@ TEST (Keyboard, NewAndRenameLibraryTakeTheTypedName)
     PromptAnswer rename ("warm pads");
     rename.schedule();
     manager.renameLibrary();
+    awaitNoModal();
     EXPECT_TRUE (rig.libraryFile ("warm pads").existsAsFile());
     EXPECT_FALSE (rig.libraryFile ("my pads").existsAsFile());
 }
@@ -194,9 +222,10 @@ TEST (Keyboard, AFileChooserTakesTheFileNameAtOnce)
                                 type (*box, "bank.syx");
                                 press (*box, returnKey); });
 
-    const auto chosen = rig.dialogs.chooseFileToSave ("Save", folder.getChildFile ("MINE.vandorium"), "*.vandorium;*.syx");
-    ASSERT_TRUE (chosen.has_value());
-    EXPECT_EQ (chosen->getFileName(), "bank.syx");
+    const auto chosen = awaitAnswer<std::optional<juce::File>> ([&] (auto answered)
+                                                                { rig.dialogs.chooseFileToSave ("Save", folder.getChildFile ("MINE.vandorium"), "*.vandorium;*.syx", answered); });
+    ASSERT_TRUE (chosen.has_value() && chosen->has_value());
+    EXPECT_EQ ((*chosen)->getFileName(), "bank.syx");
 }
 
 TEST (Keyboard, BoxesOpenCentredOverTheirWindow)
@@ -216,7 +245,8 @@ TEST (Keyboard, BoxesOpenCentredOverTheirWindow)
                                     press (*box, escapeKey);
                                 } });
 
-    rig.dialogs.promptForText ("New Library", "Enter the new library name", "Library name", "NEW LIBRARY 1");
+    awaitAnswer<std::optional<juce::String>> ([&rig] (auto answered)
+                                              { rig.dialogs.promptForText ("New Library", "Enter the new library name", "Library name", "NEW LIBRARY 1", answered); });
     const auto centre = rig.main->getScreenBounds().getCentre();
     EXPECT_NEAR (boxBounds.getCentreX(), centre.x, 2);
     EXPECT_NEAR (boxBounds.getCentreY(), centre.y, 2);

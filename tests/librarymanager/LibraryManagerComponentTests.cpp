@@ -120,7 +120,7 @@ TEST (LibraryManager, EachButtonRunsItsOwnCommand)
     rig.manager->handleListDrop (libraries, 0, libraries, rig.libraries().getSelectedRow());
     rig.dialogs.boxes.clear();
 
-    // Nothing scripted: each box is answered "Cancel" or "NO", so nothing changes.
+    // Each box is answered "Cancel" or "NO", so nothing changes.
     const struct
     {
         const char* button;
@@ -142,6 +142,9 @@ TEST (LibraryManager, EachButtonRunsItsOwnCommand)
         ASSERT_NE (button, nullptr) << c.button;
         ASSERT_TRUE (button->isVisible()) << c.button;
 
+        rig.dialogs.texts = { std::nullopt };
+        rig.dialogs.confirmations = { false };
+        rig.dialogs.files = { std::nullopt };
         button->triggerClick();
         pumpUntil ([&]
                    { return ! rig.dialogs.boxes.empty(); },
@@ -165,13 +168,19 @@ TEST (LibraryManager, DropsOnItsListsAskFirstAndANoChangesNothing)
     { return BXVandoriumLibrary (rig.settings.libraryFolder + "MINE.vandorium", false).presets.size(); };
 
     // Dropped as the framework delivers a drop: the dragged row as the
-    // description, the point over the target row.
-    const auto drop = [] (BXLibraryManagerListBox& source, int sourceRow, BXLibraryManagerListBox& target, int targetRow)
+    // description, the point over the target row. The drop is decided once
+    // the drag has ended, so its box comes a moment later, never inside the
+    // drop callback.
+    const auto drop = [&rig] (BXLibraryManagerListBox& source, int sourceRow, BXLibraryManagerListBox& target, int targetRow)
     {
         const juce::Point<int> point (10, targetRow * target.getRowHeight() + target.getRowHeight() / 2);
         const juce::DragAndDropTarget::SourceDetails details (sourceRow, &source, point);
         ASSERT_TRUE (target.isInterestedInDragSource (details));
+        const auto boxesBefore = rig.dialogs.boxes.size();
         target.itemDropped (details);
+        EXPECT_EQ (rig.dialogs.boxes.size(), boxesBefore) << "asked inside the drop callback";
+        EXPECT_TRUE (pumpUntil ([&]
+                                { return rig.dialogs.boxes.size() > boxesBefore; }));
     };
 
     // A preset of MINE onto the first factory library: refused, no question.

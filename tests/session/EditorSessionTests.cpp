@@ -55,7 +55,7 @@ TEST (EditorSession, ABankSentToTheInstrumentPlaysTheSelectedSlot)
 
     // The bank goes out, the instrument gets a moment, then the selected
     // slot shows its new sound without sending it and is selected there.
-    EXPECT_EQ (rig.dialogs.waits, std::vector<int> { EditorSession::postSendWaitMs });
+    EXPECT_EQ (rig.scheduler.delays, std::vector<int> { EditorSession::postSendWaitMs });
     EXPECT_EQ (rig.preset().name, "NEW 3");
     EXPECT_EQ (rig.nameDisplay().getText(), "NEW 3");
     EXPECT_EQ (rig.libraryList().getSelectedRow(), -1);

@@ -151,18 +151,36 @@ TEST_F (LibraryCatalogueTest, LoadCopiesReadableLibrariesOnlyAndSaveAddsTheExten
     EXPECT_EQ (c.getLibrary ((size_t) loaded.selectedRow).getName(), "Bass 2");
     EXPECT_EQ (c.importTargetFor (outside.getChildFile ("Bass.vandorium")).getFileName(), "Bass 3.vandorium");
 
-    // A file already in the folder, and files that are no library.
+    // A file already in the folder, and files that are no library: refused
+    // in a musician's words, the technical reason on a second line.
     EXPECT_FALSE (c.importLibrary (folder().getChildFile ("Bass.vandorium")).done);
     ASSERT_TRUE (outside.getChildFile ("notes.vandorium").replaceWithText ("shopping list"));
-    ASSERT_TRUE (outside.getChildFile ("empty.vandorium").replaceWithText ("<Presets></Presets>"));
+    ASSERT_TRUE (outside.getChildFile ("picture.vandorium").replaceWithData ("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    ASSERT_TRUE (outside.getChildFile ("other.vandorium").replaceWithText ("<Recipes><Cake/></Recipes>"));
 
-    for (auto* name : { "notes.vandorium", "empty.vandorium" })
+    for (auto* name : { "notes.vandorium", "picture.vandorium", "other.vandorium" })
     {
         const auto refused = c.importLibrary (outside.getChildFile (name));
         EXPECT_FALSE (refused.done) << name;
-        EXPECT_TRUE (refused.error.contains ("was not loaded")) << refused.error;
+        const auto lines = juce::StringArray::fromLines (refused.error);
+        ASSERT_EQ (lines.size(), 2) << refused.error;
+        EXPECT_EQ (lines[0], juce::String (name) + " is not a Vandorium library file.");
         EXPECT_FALSE (folder().getChildFile (name).exists());
     }
+
+    // A library of damaged presets only is refused too; an empty library is a library.
+    ASSERT_TRUE (outside.getChildFile ("damaged.vandorium").replaceWithText ("<Presets><Preset>x</Preset></Presets>"));
+    const auto damaged = c.importLibrary (outside.getChildFile ("damaged.vandorium"));
+    EXPECT_FALSE (damaged.done);
+    EXPECT_TRUE (damaged.error.startsWith ("damaged.vandorium holds no preset the editor can read")) << damaged.error;
+
+    ASSERT_TRUE (outside.getChildFile ("empty.vandorium").replaceWithText ("<Presets></Presets>"));
+    const auto empty = c.importLibrary (outside.getChildFile ("empty.vandorium"));
+    EXPECT_TRUE (empty.done) << empty.error;
+    EXPECT_TRUE (empty.error.isEmpty());
+    ASSERT_GE (empty.selectedRow, 1);
+    EXPECT_EQ (c.getLibrary ((size_t) empty.selectedRow).getName(), "empty");
+    EXPECT_TRUE (c.getLibrary ((size_t) empty.selectedRow).presets.empty());
 
     // Save: the extension is added unless it is there exactly.
     EXPECT_EQ (LibraryCatalogue::exportTargetFor (outside.getChildFile ("backup")).getFileName(), "backup.vandorium");

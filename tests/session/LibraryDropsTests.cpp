@@ -102,7 +102,7 @@ TEST_F (LibraryDropsTest, MergesAskThenWriteAndUndoTakesBackTheLastOnly)
     // The record is the library of the last merge. (A drop answered "NO"
     // is the manager's business: see the library manager's tests.)
     ASSERT_TRUE (undo.hasRecord());
-    EXPECT_EQ (undo.getRecord()->getName(), "B");
+    EXPECT_EQ (undo.getRecord()->before.getName(), "B");
 
     // Undo takes back the second merge only, once.
     EXPECT_TRUE (undo.undo (*catalogue).done);

@@ -14,7 +14,6 @@ struct CommandsRig : EditorTestRig
         takeReceived();
     }
 
-    PresetCommands& commands() { return session->getCommands(); }
     const BXVandoriumLibrary& library() { return session->getLibrary(); }
 
     BXVandoriumLibrary libraryOnDisk() { return BXVandoriumLibrary (settings.libraryFolder + "MINE.vandorium", false); }
@@ -53,7 +52,7 @@ TEST (PresetCommands, SaveProposesTheNextNumberAndAppends)
 {
     CommandsRig rig (12);
     rig.dialogs.texts.push_back (juce::String ("13 LEAD"));
-    rig.commands().savePresetToLibrary (rig.preset());
+    rig.session->savePreset();
 
     const auto prompt = rig.dialogs.ofKind ("prompt");
     ASSERT_EQ (prompt.size(), 1u);
@@ -72,7 +71,7 @@ TEST (PresetCommands, SaveProposesTheNextNumberAndAppends)
     for (const auto* typed : { "40 far away", "0 zero", " 5 spaced" })
     {
         rig.dialogs.texts.push_back (juce::String (typed));
-        rig.commands().savePresetToLibrary (rig.preset());
+        rig.session->savePreset();
     }
 
     ASSERT_EQ (rig.library().presets.size(), 16u);
@@ -82,12 +81,13 @@ TEST (PresetCommands, SaveProposesTheNextNumberAndAppends)
 
     // Cancel changes nothing.
     rig.dialogs.texts.push_back (std::nullopt);
-    rig.commands().savePresetToLibrary (rig.preset());
+    rig.session->savePreset();
     EXPECT_EQ (rig.library().presets.size(), 16u);
 
     // An empty library proposes 01.
     CommandsRig empty (0);
-    empty.commands().savePresetToLibrary (empty.preset());
+    empty.dialogs.texts.push_back (std::nullopt);
+    empty.session->savePreset();
     EXPECT_EQ (empty.dialogs.ofKind ("prompt")[0].initialText, "01 LEAD");
 }
 
@@ -100,14 +100,14 @@ TEST (PresetCommands, SaveOverANumberAsksFirst)
 
         rig.dialogs.texts.push_back (juce::String (typed));
         rig.dialogs.confirmations.push_back (false);
-        rig.commands().savePresetToLibrary (rig.preset());
+        rig.session->savePreset();
         ASSERT_EQ (rig.dialogs.ofKind ("confirm").size(), 1u);
         EXPECT_EQ (rig.dialogs.ofKind ("confirm")[0].message, "Are you sure to replace the preset\n'SOUND 5'\nwith the preset\n'WARM PAD");
         EXPECT_EQ (rig.library().presets[4].name, "SOUND 5");
 
         rig.dialogs.texts.push_back (juce::String (typed));
         rig.dialogs.confirmations.push_back (true);
-        rig.commands().savePresetToLibrary (rig.preset());
+        rig.session->savePreset();
         EXPECT_EQ (rig.library().presets.size(), 12u);
         EXPECT_EQ (rig.library().presets[4].name, "WARM PAD");
         EXPECT_EQ (rig.libraryOnDisk().presets[4].scanRate, 4321);
@@ -121,7 +121,7 @@ TEST (PresetCommands, SaveOverANumberAsksFirst)
     rig.takeReceived();
     rig.dialogs.texts.push_back (juce::String ("3 renamed"));
     rig.dialogs.confirmations.push_back (true);
-    rig.commands().savePresetToLibrary (rig.preset());
+    rig.session->savePreset();
     EXPECT_EQ (rig.nameDisplay().getText(), "RENAMED");
     EXPECT_EQ (EditorTestRig::nameSentIn (rig.takeReceived()), "RENAMED");
 }
@@ -129,20 +129,20 @@ TEST (PresetCommands, SaveOverANumberAsksFirst)
 TEST (PresetCommands, DeleteAsksAndRefuses)
 {
     CommandsRig rig (120);
-    rig.commands().deleteSelectedPreset();
+    rig.session->deleteSelectedPreset();
     ASSERT_EQ (rig.dialogs.ofKind ("notice").size(), 1u);
     EXPECT_EQ (rig.dialogs.ofKind ("notice")[0].title, "Error");
     EXPECT_EQ (rig.dialogs.ofKind ("notice")[0].message, "You must select a library preset first");
 
     rig.libraryList().selectRow (6);
     rig.dialogs.confirmations = { false, true };
-    rig.commands().deleteSelectedPreset();
+    rig.session->deleteSelectedPreset();
     EXPECT_EQ (rig.dialogs.ofKind ("confirm")[0].message, "Are you sure to delete the preset\n'007 SOUND 7' ?");
     EXPECT_EQ (rig.library().presets.size(), 120u);
 
     const auto current = rig.preset();
     rig.takeReceived();
-    rig.commands().deleteSelectedPreset();
+    rig.session->deleteSelectedPreset();
     EXPECT_EQ (rig.library().presets.size(), 119u);
     EXPECT_EQ (rig.libraryOnDisk().presets.size(), 119u);
     EXPECT_EQ (rig.library().presets[6].name, "SOUND 8");
@@ -151,7 +151,7 @@ TEST (PresetCommands, DeleteAsksAndRefuses)
     EXPECT_TRUE (rig.takeReceived().empty());
 
     CommandsRig empty (0);
-    empty.commands().deleteSelectedPreset();
+    empty.session->deleteSelectedPreset();
     EXPECT_EQ (empty.dialogs.ofKind ("notice")[0].title, "Information");
     EXPECT_EQ (empty.dialogs.ofKind ("notice")[0].message, "Nothing to delete...");
 }
@@ -168,9 +168,9 @@ TEST (PresetCommands, FactoryLibrariesAreNeverChanged)
     const auto before = juce::File (factory.getFilePath()).loadFileAsString();
     rig.session->setCurrentLibrary (factory);
 
-    rig.commands().savePresetToLibrary (rig.preset());
+    rig.session->savePreset();
     rig.libraryList().selectRow (1);
-    rig.commands().deleteSelectedPreset();
+    rig.session->deleteSelectedPreset();
 
     const auto notices = rig.dialogs.ofKind ("notice");
     ASSERT_EQ (notices.size(), 2u);
@@ -189,7 +189,7 @@ TEST (PresetCommands, AFailedWriteIsReportedAndTheEditorKeepsThePreset)
     file.createDirectory(); // nothing can replace a folder
 
     rig.dialogs.texts.push_back (juce::String ("3 KEPT"));
-    rig.commands().savePresetToLibrary (rig.preset());
+    rig.session->savePreset();
 
     const auto notices = rig.dialogs.ofKind ("notice");
     ASSERT_EQ (notices.size(), 1u);
@@ -201,19 +201,19 @@ TEST (PresetCommands, AFailedWriteIsReportedAndTheEditorKeepsThePreset)
 TEST (PresetCommands, QuickSaveStoresIntoTheSelectedSlot)
 {
     CommandsRig rig (1);
-    rig.commands().quickSavePreset();
+    rig.session->quickSavePreset();
     EXPECT_EQ (rig.dialogs.ofKind ("notice")[0].message, "You must select a Vandorium preset first");
 
     rig.deviceList().selectRow (0);
     rig.nameDisplay().setText ("my sound", juce::sendNotificationSync); // the name reaches the instrument
     rig.takeReceived();
     rig.dialogs.confirmations = { false, true };
-    rig.commands().quickSavePreset();
+    rig.session->quickSavePreset();
     EXPECT_EQ (rig.dialogs.ofKind ("confirm")[0].message,
                "Are you sure to replace preset\n'01 PRESET 1'\nwith the current preset\n'MY SOUND'");
     EXPECT_TRUE (rig.takeReceived().empty());
 
-    rig.commands().quickSavePreset();
+    rig.session->quickSavePreset();
     const auto received = rig.takeReceived();
     ASSERT_EQ (received.size(), 1u);
     EXPECT_EQ (received[0].getControllerNumber(), 119);
@@ -254,7 +254,7 @@ TEST (PresetCommands, DropsBetweenTheLists)
     EXPECT_EQ (received.front().getProgramChangeNumber(), 4);
     EXPECT_EQ (EditorTestRig::nameSentIn (received), "NEW PRESET");
     EXPECT_EQ (received.back().getControllerNumber(), 119);
-    EXPECT_EQ (rig.dialogs.waits, (std::vector<int> { 500, 500 }));
+    EXPECT_EQ (rig.scheduler.delays, (std::vector<int> { 500, 500 }));
     EXPECT_EQ (bank.presets[4].name, "NEW PRESET");
     EXPECT_EQ (rig.instrument.getBank()[4].name, "NEW PRESET");
     EXPECT_EQ (rig.instrument.getBank()[4].volume, 60);

@@ -2,6 +2,7 @@
 
 #include "MessagePump.h"
 #include "ScriptedDialogs.h"
+#include "ScriptedScheduler.h"
 #include "TempFolder.h"
 
 #include "device/SimulatedInstrument.h"
@@ -21,7 +22,7 @@ struct EditorTestRig
     EditorTestRig()
     {
         settings.load (temp.folders());
-        session = std::make_unique<EditorSession> (EditorSession::Services { ports, settings, dialogs });
+        session = std::make_unique<EditorSession> (EditorSession::Services { ports, settings, dialogs, scheduler });
         main = std::make_unique<MainComponent> (*session);
         session->openDevicePorts();
         session->releaseMonitor();
@@ -144,6 +145,7 @@ struct EditorTestRig
     SimulatedInstrument instrument { backend };
     DevicePorts ports { backend };
     ScriptedDialogs dialogs;
+    ScriptedScheduler scheduler;
     std::unique_ptr<EditorSession> session;
     std::unique_ptr<MainComponent> main;
 };

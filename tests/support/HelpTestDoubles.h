@@ -6,19 +6,22 @@
 #include <functional>
 #include <vector>
 
-/** Records every modal dialog and lets the test act in it; the result is
-    what the script returns (0, as for Escape, without a script).
+/** Records every modal dialog and lets the test act in it; it closes at
+    once with what the script returns (0, as for Escape, without a script).
 */
 class ScriptedModalRunner final : public ModalDialogRunner
 {
 public:
-    int runModal (juce::Component& content, const juce::String& title, juce::Component* centreAround) override
+    void show (std::unique_ptr<juce::Component> content, const juce::String& title, juce::Component* centreAround, std::function<void (int)> onClosed) override
     {
-        shown.push_back ({ title, content.getWidth(), content.getHeight(), centreAround });
+        shown.push_back ({ title, content->getWidth(), content->getHeight(), centreAround });
         ++openNow;
-        const auto result = script != nullptr ? script (content, title) : 0;
+        const auto result = script != nullptr ? script (*content, title) : 0;
         --openNow;
-        return result;
+        content = nullptr;
+
+        if (onClosed != nullptr)
+            onClosed (result);
     }
 
     struct Shown

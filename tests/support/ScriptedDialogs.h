@@ -2,11 +2,13 @@
 
 #include "session/UserDialogs.h"
 
+#include <gtest/gtest.h>
+
 #include <deque>
 
-/** Dialogs that record every box and give scripted answers; no modal loop.
-    A question without a scripted answer is recorded and answered as if the
-    user had cancelled.
+/** Dialogs that record every box and answer at once from the test's script;
+    no window, no modal loop. A question the test did not script fails the
+    test and gets no answer at all.
 */
 class ScriptedDialogs final : public UserDialogs
 {
@@ -23,45 +25,37 @@ public:
         boxes.push_back ({ "notice", title, message, { "OK" }, {} });
     }
 
-    bool confirm (const juce::String& message) override
+    void confirm (const juce::String& message, Confirmed onAnswer) override
     {
         boxes.push_back ({ "confirm", "Confirmation", message, { "YES", "NO" }, {} });
-        return take (confirmations, false);
+        answer (confirmations, onAnswer);
     }
 
-    int choose (const juce::String& title, const juce::String& message, const juce::StringArray& buttons) override
+    void choose (const juce::String& title, const juce::String& message, const juce::StringArray& buttons, Chosen onChoice) override
     {
         boxes.push_back ({ "choose", title, message, buttons, {} });
-        return take (choices, 0);
+        answer (choices, onChoice);
     }
 
-    std::optional<juce::String> promptForText (const juce::String& title, const juce::String& message, const juce::String&, const juce::String& initialText) override
+    void promptForText (const juce::String& title, const juce::String& message, const juce::String&, const juce::String& initialText, Typed onTyped) override
     {
         boxes.push_back ({ "prompt", title, message, { "Cancel", "OK" }, initialText });
-        return take (texts, std::optional<juce::String>());
+        answer (texts, onTyped);
     }
 
-    std::optional<juce::File> chooseFileToOpen (const juce::String& title, const juce::File&, const juce::String&) override
+    void chooseFileToOpen (const juce::String& title, const juce::File&, const juce::String&, FileChosen onChosen) override
     {
         boxes.push_back ({ "open", title, {}, {}, {} });
-        return take (files, std::optional<juce::File>());
+        answer (files, onChosen);
     }
 
-    std::optional<juce::File> chooseFileToSave (const juce::String& title, const juce::File&, const juce::String&) override
+    void chooseFileToSave (const juce::String& title, const juce::File&, const juce::String&, FileChosen onChosen) override
     {
         boxes.push_back ({ "save", title, {}, {}, {} });
-        return take (files, std::optional<juce::File>());
+        answer (files, onChosen);
     }
 
-    void wait (int milliseconds) override
-    {
-        waits.push_back (milliseconds);
-
-        if (onWait != nullptr)
-            onWait();
-    }
-
-    /** The boxes of one kind ("notice", "confirm", "choose", "prompt"). */
+    /** The boxes of one kind ("notice", "confirm", "choose", "prompt", "open", "save"). */
     std::vector<Box> ofKind (const juce::String& kind) const
     {
         std::vector<Box> found;
@@ -78,18 +72,19 @@ public:
     std::deque<int> choices;
     std::deque<std::optional<juce::String>> texts;
     std::deque<std::optional<juce::File>> files;
-    std::vector<int> waits;
-    std::function<void()> onWait;
 
 private:
-    template <typename Queue, typename Value>
-    static Value take (Queue& queue, Value fallback)
+    template <typename Queue, typename Callback>
+    void answer (Queue& queue, Callback& callback)
     {
         if (queue.empty())
-            return fallback;
+        {
+            ADD_FAILURE() << "an unscripted " << boxes.back().kind << " asked: " << boxes.back().message << boxes.back().title;
+            return;
+        }
 
         auto value = queue.front();
         queue.pop_front();
-        return value;
+        callback (value);
     }
 };

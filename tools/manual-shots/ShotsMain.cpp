@@ -131,10 +131,11 @@ int main (int argc, char* argv[])
     instrument.setBank (factoryBank.presets);
     DevicePorts ports (backend);
     SilentUserDialogs dialogs;
+    InstantScheduler scheduler;
     int failures = 0;
 
     {
-        EditorSession session ({ ports, settings, dialogs });
+        EditorSession session ({ ports, settings, dialogs, scheduler });
         MainComponent main (session);
         session.sendLibraryToDevice (factoryBank);
         auto& libraryList = *findComponent<juce::ListBox> (main, "Library Presets");
