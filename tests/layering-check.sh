@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Fails when a source folder includes a folder above it. (That the GUI-free
+# Fails when a source folder includes a folder above it, or when the code
+# runs a modal loop or sleeps (everything in src/ runs on the message thread
+# unless it owns a thread of its own, and none of those needs to sleep). (That the GUI-free
 # core includes no GUI module is the build's own rule: see the test
 # Layering.GuiFreeCoreRefusesGuiModules.)
 #   layering-check.sh SRC_DIR
@@ -23,6 +25,13 @@ for folder in "${!rank[@]}"; do
         fi
     done < <(grep -rHE '^\s*#\s*include "[a-z]+/' "$src/$folder" || true)
 done
+
+# Nothing blocks the message thread: questions answer through callbacks and
+# pauses run on timers. (Comments may name the calls; code may not.)
+while IFS= read -r line; do
+    echo "blocks the message thread: $line"
+    failures=$((failures + 1))
+done < <(grep -rnE '\b(runModalLoop|runModal|Thread::sleep|MessageManager::runDispatchLoop)\b' "$src" --include='*.cpp' --include='*.h' | grep -vE '^[^:]+:[0-9]+:\s*(//|\*|/\*)' || true)
 
 # Every folder of src/ has its rank.
 for dir in "$src"/*/; do

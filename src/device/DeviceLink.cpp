@@ -75,11 +75,15 @@ void DeviceLink::loadStartUpBank()
         if (auto bank = decodeBankDump (reinterpret_cast<const juce::uint8*> (cached.bytes.data()), cached.bytes.size()))
         {
             deviceLibrary = std::move (*bank);
+            bankOrigin = BankOrigin::remembered;
+            bankTime = getCacheFile().getLastModificationTime();
             return;
         }
     }
 
     deviceLibrary = BXVandoriumLibrary();
+    bankOrigin = BankOrigin::unknown;
+    bankTime = {};
 
     for (int slot = 0; slot < BankDump::numSlots; ++slot)
         deviceLibrary.presets.push_back (BankDump::defaultPresetFor (slot));
@@ -251,6 +255,8 @@ void DeviceLink::takeReceivedBank (BXVandoriumLibrary bank, const juce::MemoryBl
     // once the window shows the bank, the next start shows it too.
     const auto cached = writeCache (payload);
     deviceLibrary = std::move (bank);
+    bankOrigin = BankOrigin::synchronised;
+    bankTime = juce::Time::getCurrentTime();
     listeners.call ([] (Listener& l)
                     { l.bankReplaced (BankChange::synchronised); });
 
@@ -290,6 +296,15 @@ bool DeviceLink::sendLibraryToDevice (const BXVandoriumLibrary& library)
     BXVandoriumLibrary bank;
     bank.presets = std::move (presets);
     deviceLibrary = std::move (bank);
+
+    // A whole bank sent is known; a shorter one kept slots that are only as
+    // known as they were.
+    if (library.presets.size() >= (size_t) BankDump::numSlots)
+    {
+        bankOrigin = BankOrigin::synchronised;
+        bankTime = juce::Time::getCurrentTime();
+    }
+
     listeners.call ([] (Listener& l)
                     { l.bankReplaced (BankChange::sent); });
 

@@ -79,6 +79,19 @@ public:
     /** Loads the cached bank, or 32 default presets "PRESET 1".."PRESET 32". */
     void loadStartUpBank();
 
+    /** Where the bank copy comes from. */
+    enum class BankOrigin
+    {
+        unknown, // never read: the default presets, not the instrument's
+        remembered, // read in an earlier session (the cache file)
+        synchronised // read, or sent whole, in this session
+    };
+
+    BankOrigin getBankOrigin() const noexcept { return bankOrigin; }
+
+    /** When the bank copy was read from (or sent to) the instrument. */
+    juce::Time getBankTime() const noexcept { return bankTime; }
+
     //==============================================================================
     /** One 200 ms tick: time-out of a running synchronisation, and once a
         second while idle the presence check.
@@ -136,6 +149,8 @@ public:
 
     /** The editor's copy of the instrument's bank; replaced on the message thread only. */
     BXVandoriumLibrary deviceLibrary;
+    BankOrigin bankOrigin = BankOrigin::unknown;
+    juce::Time bankTime;
 
     /** Where the progress bar stands, 0..1; moved by the ticks of a run. */
     double syncProgress = 0.0;

@@ -2,6 +2,7 @@
 
 #include "appearance/DesignLayout.h"
 #include "appearance/FocusOutlines.h"
+#include "appearance/ProductPalette.h"
 #include "appearance/ResourceLoader.h"
 #include "appearance/UiScale.h"
 
@@ -37,6 +38,15 @@ MainComponent::MainComponent (EditorSession& s)
     deviceList.setName ("Vandorium Presets");
     addAndMakeVisible (libraryList);
     addAndMakeVisible (deviceList);
+
+    // Which library the list shows, in the captions' lettering.
+    libraryName.setFont (getFuturaFont (11.0f * scale, true));
+    libraryName.setColour (juce::Label::textColourId, ProductPalette::dimCaption);
+    libraryName.setJustificationType (juce::Justification::centredLeft);
+    libraryName.setMinimumHorizontalScale (0.7f);
+    libraryName.setBorderSize ({});
+    libraryName.setInterceptsMouseClicks (true, false); // for its tooltip
+    addAndMakeVisible (libraryName);
 
     // The basic view's picture, decoded once for both layers; the other
     // views' pictures wait until their view is first shown.
@@ -76,6 +86,8 @@ MainComponent::MainComponent (EditorSession& s)
 
     installListModel (deviceList);
     installListModel (libraryList);
+    showBankOrigin();
+    showLibraryName();
     header.showConnection (session.isDeviceConnected());
     header.showSyncState (session.getLink().getSyncState());
     showSound (CurrentSound::all());
@@ -216,6 +228,7 @@ void MainComponent::resized()
     place (globalView, "Global View Panel");
     place (libraryList, "Library Presets");
     place (deviceList, "Vandorium Presets");
+    place (libraryName, "Library Name");
     header.setBounds (scaled (HeaderComponent::designBounds(), scale));
 }
 
@@ -292,9 +305,47 @@ void MainComponent::showSound (const CurrentSound::Changes& changes)
 
 void MainComponent::libraryReplaced()
 {
-    // A row of the old library means nothing in the new one.
+    // A row of the old library means nothing in the new one; another
+    // library is read from its top.
+    const auto another = libraryName.getText() != session.getLibrary().getName();
     installListModel (libraryList);
     libraryList.deselectAllRows();
+
+    if (another)
+        libraryList.getVerticalScrollBar().setCurrentRangeStart (0.0);
+
+    showLibraryName();
+}
+
+void MainComponent::showLibraryName()
+{
+    const auto& name = session.getLibrary().getName();
+    libraryName.setText (name, juce::dontSendNotification);
+    libraryName.setTooltip ("The current library: " + name);
+}
+
+void MainComponent::showBankOrigin()
+{
+    const auto origin = session.getBankOrigin();
+    const auto unknown = origin == DeviceLink::BankOrigin::unknown;
+
+    // Rows that are not the instrument's are shown as such, and cannot be
+    // selected or dragged as if they were.
+    if (deviceModel != nullptr && deviceModel->isInert() != unknown)
+    {
+        deviceModel->setInert (unknown);
+        deviceList.deselectAllRows();
+        deviceList.repaint();
+    }
+
+    if (unknown)
+        deviceList.setNote ("NOT SYNCHRONISED", "PRESS SYNC TO READ IT");
+    else if (origin == DeviceLink::BankOrigin::remembered)
+        deviceList.setNote ({}, "READ " + session.getBankTime().formatted ("%d %b %Y %H:%M").toUpperCase());
+    else
+        deviceList.setNote ({}, {});
+
+    deviceList.setTooltip (unknown ? "The editor has not read the Vandorium's presets yet: press Sync" : juce::String());
 }
 
 void MainComponent::libraryRowsChanged (int rowToSelect)
@@ -317,6 +368,7 @@ void MainComponent::librarySelectionCleared()
 void MainComponent::bankReplaced (DeviceLink::BankChange change)
 {
     installListModel (deviceList);
+    showBankOrigin();
 
     if (change == DeviceLink::BankChange::synchronised)
     {

@@ -95,6 +95,8 @@ private:
     EditorSession::PresetList listOf (const BXListBox& list) const;
 
     void installListModel (BXListBox& list);
+    void showBankOrigin();
+    void showLibraryName();
     void showSound (const CurrentSound::Changes& changes);
 
     EditorSession& session;
@@ -117,6 +119,7 @@ private:
     HeaderComponent header;
     juce::ToggleButton basicViewButton { "Basic View" }, advancedViewButton { "Advanced View" }, globalViewButton { "Global View" };
     BXListBox libraryList, deviceList;
+    juce::Label libraryName { "Library Name" };
 
     // Set while the window selects a row itself, so the list's report of it
     // is not taken for the user's choice.

@@ -25,10 +25,10 @@ juce::Font lcdRowFont (const juce::String& text, int rowWidth, juce::Font font)
     return font;
 }
 
-void paintLcdRow (juce::Graphics& g, const juce::String& text, int rowWidth, int height, bool selected)
+void paintLcdRow (juce::Graphics& g, const juce::String& text, int rowWidth, int height, bool selected, bool faded)
 {
     g.setFont (lcdRowFont (text, rowWidth, getResourceFont ("LCDFont", 17.0f)));
-    g.setColour (juce::Colour (VandoriumLookAndFeel::darkColour));
+    g.setColour (juce::Colour (VandoriumLookAndFeel::darkColour).withMultipliedAlpha (faded ? 0.3f : 1.0f));
 
     if (selected)
     {
@@ -106,17 +106,23 @@ void PresetListBoxModel::paintListBoxItem (int row, juce::Graphics& g, int, int 
     if (presetAt (row) < 0)
         return;
 
-    paintLcdRow (g, rowText (row), rowWidth, height, selected);
+    paintLcdRow (g, rowText (row), rowWidth, height, selected && ! inert, inert);
 }
 
 void PresetListBoxModel::selectedRowsChanged (int lastRowSelected)
 {
+    if (inert)
+        return;
+
     if (const auto index = presetAt (lastRowSelected); index >= 0 && listener != nullptr)
         listener->presetSelected (library, index);
 }
 
 juce::var PresetListBoxModel::getDragSourceDescription (const juce::SparseSet<int>& selectedRows)
 {
+    if (inert)
+        return {};
+
     const auto row = singleRowDragDescription (selectedRows);
 
     if (! row.isInt())
@@ -158,3 +164,47 @@ void BXListBox::itemDropped (const SourceDetails& details)
 }
 
 //==============================================================================
+
+void BXListBox::setNote (const juce::String& headline, const juce::String& line)
+{
+    if (headline == noteHeadline && line == noteLine)
+        return;
+
+    noteHeadline = headline;
+    noteLine = line;
+    repaint();
+}
+
+void BXListBox::paintOverChildren (juce::Graphics& g)
+{
+    if (noteHeadline.isEmpty() && noteLine.isEmpty())
+        return;
+
+    const auto dark = juce::Colour (VandoriumLookAndFeel::darkColour);
+    const auto light = juce::Colour (VandoriumLookAndFeel::lightColour);
+    const auto lineHeight = (float) getRowHeight();
+    auto area = getLocalBounds().toFloat().reduced (6.0f, 0.0f);
+
+    if (noteHeadline.isEmpty())
+    {
+        // Along the bottom, over the last row: the rows above stay readable.
+        const auto strip = area.removeFromBottom (lineHeight);
+        g.setColour (dark);
+        g.fillRect (strip);
+        g.setColour (light);
+        g.setFont (lcdRowFont (noteLine, (int) strip.getWidth(), getResourceFont ("LCDFont", 15.0f)));
+        g.drawText (noteLine, strip, juce::Justification::centred, true);
+        return;
+    }
+
+    // In the middle, as the instrument's own display would say it.
+    auto band = area.withSizeKeepingCentre (area.getWidth(), lineHeight * 3.0f);
+    g.setColour (dark);
+    g.fillRect (band);
+    g.setColour (light);
+    const auto top = band.removeFromTop (lineHeight * 1.7f);
+    g.setFont (lcdRowFont (noteHeadline, (int) top.getWidth() - 4, getResourceFont ("LCDFont", 19.0f)));
+    g.drawText (noteHeadline, top.withTrimmedTop (lineHeight * 0.3f), juce::Justification::centred, true);
+    g.setFont (lcdRowFont (noteLine, (int) band.getWidth() - 4, getResourceFont ("LCDFont", 14.0f)));
+    g.drawText (noteLine, band.withTrimmedBottom (lineHeight * 0.2f), juce::Justification::centred, true);
+}

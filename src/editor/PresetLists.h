@@ -42,6 +42,12 @@ public:
     /** The index in the library of the preset a row shows, or -1. */
     int presetAt (int row) const noexcept;
 
+    /** Rows that stand for nothing real (a bank never read) are drawn
+        faded, and cannot be selected or dragged.
+    */
+    void setInert (bool shouldBeInert) noexcept { inert = shouldBeInert; }
+    bool isInert() const noexcept { return inert; }
+
     /** The row that shows a preset of the library, or -1 when it is hidden. */
     int rowOf (int presetIndex) const noexcept;
 
@@ -50,6 +56,7 @@ private:
     BXVandoriumLibrary* library;
     int rowWidth;
     std::optional<std::vector<int>> shown;
+    bool inert = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetListBoxModel)
 };
@@ -57,8 +64,8 @@ private:
 /** Only single rows can be dragged: their index, or void for any other selection. */
 juce::var singleRowDragDescription (const juce::SparseSet<int>& selectedRows);
 
-/** Draws one LCD row in the list's style. */
-void paintLcdRow (juce::Graphics&, const juce::String& text, int rowWidth, int height, bool selected);
+/** Draws one LCD row in the list's style; faded rows stand for nothing real. */
+void paintLcdRow (juce::Graphics&, const juce::String& text, int rowWidth, int height, bool selected, bool faded = false);
 
 /** The font a row's text is drawn with: the list's LCD font, its letters
     narrowed (down to minimumRowTextScale) when the text would not fit.
@@ -96,6 +103,17 @@ public:
     void focusGained (FocusChangeType) override { repaint(); }
     void focusLost (FocusChangeType) override { repaint(); }
 
+    /** A note over the rows, in the LCD's own letters: a headline in the
+        middle ("NOT SYNCHRONISED") with a line below it, or only a line
+        along the bottom ("READ 12 DEC 2026 21:40"). Empty texts show none.
+    */
+    void setNote (const juce::String& headline, const juce::String& line);
+    juce::String getNoteText() const { return (noteHeadline + " " + noteLine).trim(); }
+
+    void paintOverChildren (juce::Graphics&) override;
+
 private:
+    juce::String noteHeadline, noteLine;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BXListBox)
 };

@@ -405,11 +405,11 @@ void LibraryManagerComponent::sendAll()
     if (row < 1 || row >= (int) catalogue.size())
         return;
 
-    // Refused at once: there is nothing to ask without the instrument.
-    if (! session.requireInstrument())
-        return;
-
     const auto library = catalogue.getLibrary ((size_t) row);
+
+    // Refused at once: there is nothing to ask when it cannot be sent.
+    if (! session.canSendLibrary (library))
+        return;
 
     dialogs().confirm (LibraryCatalogue::sendAllQuestion (library), guard ([this, library] (bool yes)
                                                                            {

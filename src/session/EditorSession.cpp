@@ -1,6 +1,7 @@
 #include "EditorSession.h"
 
 #include "device/ControllerMap.h"
+#include "model/BankDump.h"
 #include "model/ParameterTable.h"
 
 EditorSession::EditorSession (Services s)
@@ -193,7 +194,7 @@ void EditorSession::sendLibraryToDevice (const BXVandoriumLibrary& library)
 {
     whenInstrumentFree ([this, library]
                         {
-                            if (! requireInstrument() || ! link.sendLibraryToDevice (library))
+                            if (! canSendLibrary (library) || ! link.sendLibraryToDevice (library))
                                 return;
 
                             // The selected slot now holds a new sound: let the instrument take
@@ -208,6 +209,20 @@ void EditorSession::sendLibraryToDevice (const BXVandoriumLibrary& library)
                                                                                          selectPreset (PresetList::device, row);
 
                                                                                      endInstrumentSequence(); })); });
+}
+
+bool EditorSession::canSendLibrary (const BXVandoriumLibrary& library)
+{
+    if (! requireInstrument())
+        return false;
+
+    if (library.presets.size() < (size_t) BankDump::numSlots && ! isBankKnown())
+    {
+        services.dialogs.showNotice ("Error", unknownBankSendText);
+        return false;
+    }
+
+    return true;
 }
 
 void EditorSession::replaceDevicePreset (const BXVandoriumPreset& preset, int slot)

@@ -175,6 +175,17 @@ public:
     */
     void sendLibraryToDevice (const BXVandoriumLibrary& library);
 
+    /** Whether a library can be sent as the bank now; tells the user why
+        not. Asked before the question: without the instrument, or, for a
+        library shorter than a bank, before the editor knows the presets the
+        instrument keeps (they would be sent back as the default presets).
+    */
+    bool canSendLibrary (const BXVandoriumLibrary& library);
+
+    /** Where the bank copy comes from, and when it was read. */
+    DeviceLink::BankOrigin getBankOrigin() const noexcept { return link.getBankOrigin(); }
+    juce::Time getBankTime() const noexcept { return link.getBankTime(); }
+
     void replaceDevicePreset (const BXVandoriumPreset& preset, int slot) override;
 
     //==============================================================================
@@ -201,6 +212,8 @@ public:
 
     static constexpr const char* connectionLostText =
         "Connection to the Vandorium is lost.\nCheck the USB cable connection between the computer and the Vandorium\nand make sure the Vandorium is powered ON.";
+    static constexpr const char* unknownBankSendText =
+        "The editor has not read the Vandorium's presets yet: sending a library of fewer than 32 presets would replace the presets after it with empty ones.\nPress Sync first, then send the library.";
     static constexpr const char* connectedText = "The editor is now connected to the Vandorium.";
     static constexpr const char* notConnectedText =
         "The Vandorium is not connected.\nConnect it with the USB cable and switch it ON, then try again.";
@@ -225,6 +238,7 @@ private:
     void refreshLibraryList (int rowToSelect) override;
     void selectDeviceSlot (int slot) override;
     void sendPresetToDevice (const BXVandoriumPreset& preset) override { link.getSender().sendPreset (preset); }
+    bool isBankKnown() override { return link.getBankOrigin() != DeviceLink::BankOrigin::unknown; }
     void beginInstrumentSequence() override;
     void endInstrumentSequence() override;
 

@@ -184,6 +184,12 @@ void PresetCommands::libraryPresetDropped (int libraryRow, int deviceRow)
     if (! target.requireInstrument())
         return;
 
+    if (! target.isBankKnown())
+    {
+        dialogs.showNotice ("Error", unknownBankText);
+        return;
+    }
+
     const auto preset = library.presets[(size_t) libraryRow];
     const auto slotLabel = presetNumberText (deviceRow, (int) bank.presets.size());
     const auto message = "Are you sure to replace the preset\n'" + slotLabel + " " + bank.presets[(size_t) deviceRow].name

@@ -35,6 +35,11 @@ public:
     /** Whether the instrument is there; tells the user otherwise. */
     virtual bool requireInstrument() = 0;
 
+    /** Whether the bank copy shows the instrument's presets (read now or in
+        an earlier session), not the defaults shown before any Sync.
+    */
+    virtual bool isBankKnown() = 0;
+
     /** A sequence of messages with pauses between them starts or ends: the
         user's commands that would reach the instrument wait for its end.
     */
@@ -76,6 +81,9 @@ public:
     static TypedName parseTypedName (const juce::String& text);
 
     static constexpr int dropPauseMs = 500;
+
+    static constexpr const char* unknownBankText =
+        "The editor has not read the Vandorium's presets yet, so it cannot show the preset you would replace.\nPress Sync first.";
 
 private:
     /** Saves the library or tells the user which file could not be written. */

@@ -169,7 +169,8 @@ TEST (InstrumentTruth, OutOfRangeValuesAreClampedToTheControlsRange)
 TEST (InstrumentTruth, AFailedWriteOfTheBankCopyIsToldOnce)
 {
     EditorTestRig rig;
-    rig.session->getLink().getCacheFile().createDirectory(); // a folder where the file goes
+    const auto cache = rig.session->getLink().getCacheFile();
+    ASSERT_TRUE (cache.deleteFile() && cache.createDirectory()); // a folder where the file goes
 
     BXVandoriumLibrary library;
     library.presets = EditorTestRig::presetsNamed ("NEW ", 3);
@@ -212,6 +213,8 @@ TEST (InstrumentTruth, WithoutTheInstrumentNothingPretendsToReachIt)
 
     const auto bankBefore = rig.session->getBank().presets;
     const auto cache = rig.session->getLink().getCacheFile();
+    juce::MemoryBlock cacheBefore;
+    ASSERT_TRUE (cache.loadFileAsData (cacheBefore));
 
     // Sync, Quick Save, a drop on the instrument's list and a bank send are
     // refused at once, with a message, and change nothing.
@@ -239,7 +242,8 @@ TEST (InstrumentTruth, WithoutTheInstrumentNothingPretendsToReachIt)
 
     EXPECT_TRUE (rig.dialogs.ofKind ("confirm").empty());
     EXPECT_EQ (rig.session->getBank().presets, bankBefore);
-    EXPECT_FALSE (cache.exists());
+    juce::MemoryBlock cacheAfter;
+    EXPECT_TRUE (cache.loadFileAsData (cacheAfter) && cacheAfter == cacheBefore);
 
     // Back again: the status says so, and a Sync shows "synchronising".
     rig.instrument.plugIn();

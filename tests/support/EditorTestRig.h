@@ -9,6 +9,7 @@
 #include "device/VirtualMidiBackend.h"
 #include "editor/FindComponent.h"
 #include "editor/MainComponent.h"
+#include "model/BankDump.h"
 
 #include <juce_events/juce_events.h>
 
@@ -19,9 +20,25 @@
 */
 struct EditorTestRig
 {
-    EditorTestRig()
+    /** knownBank: the bank copy is one remembered from an earlier session
+        (the default presets, as written by a Sync), so its rows can be
+        selected and dragged; without it, the bank was never read.
+    */
+    explicit EditorTestRig (bool knownBank = true)
     {
         settings.load (temp.folders());
+
+        if (knownBank)
+        {
+            std::vector<BXVandoriumPreset> defaults;
+
+            for (int slot = 0; slot < BankDump::numSlots; ++slot)
+                defaults.push_back (BankDump::defaultPresetFor (slot));
+
+            const auto dump = encodeBankDump (defaults);
+            juce::File (settings.settingsFolder + DeviceLink::cacheFileName).replaceWithData (dump.getData(), dump.getSize());
+        }
+
         session = std::make_unique<EditorSession> (EditorSession::Services { ports, settings, dialogs, scheduler });
         main = std::make_unique<MainComponent> (*session);
         session->openDevicePorts();
