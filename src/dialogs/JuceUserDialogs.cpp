@@ -227,8 +227,13 @@ void JuceUserDialogs::runFileChooser (const juce::String& title, const juce::Fil
                                                                              onChosen (result != 0 && chosen != juce::File() ? std::optional<juce::File> (chosen) : std::nullopt); }),
                               false);
 
+    // The name field has the keyboard from the start, its text selected.
     if (auto* name = firstTextEditorIn (raw->box))
+    {
+        name->grabKeyboardFocus();
+        name->selectAll();
         raw->keeper = std::make_unique<KeyboardKeeper> (raw->box, *name);
+    }
 }
 
 void JuceUserDialogs::chooseFileToOpen (const juce::String& title, const juce::File& startFolder, const juce::String& patterns, FileChosen onChosen)

@@ -312,7 +312,7 @@ void MainComponent::libraryReplaced()
     libraryList.deselectAllRows();
 
     if (another)
-        libraryList.getVerticalScrollBar().setCurrentRangeStart (0.0);
+        libraryList.setVerticalPosition (0.0);
 
     showLibraryName();
 }

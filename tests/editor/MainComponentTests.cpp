@@ -283,3 +283,59 @@ TEST (MainComponent, TheNameDisplayTakesThirteenCharactersAndShowsWhenItIsFull)
     EXPECT_EQ (name.getText(), "A NAME OF TW");
     EXPECT_EQ (rig.preset().name, "A NAME OF TW");
 }
+
+TEST (MainComponent, ABankNeverReadIsShownAsSuchUntilASync)
+{
+    EditorTestRig rig (false);
+    auto* model = dynamic_cast<PresetListBoxModel*> (rig.deviceList().getModel());
+    ASSERT_NE (model, nullptr);
+    EXPECT_EQ (rig.deviceList().getNoteText(), "NOT SYNCHRONISED PRESS SYNC TO READ IT");
+
+    // Its rows are neither selected nor dragged as if they were the instrument's.
+    rig.takeReceived();
+    rig.deviceList().selectRow (3);
+    EXPECT_TRUE (rig.takeReceived().empty());
+    EXPECT_EQ (rig.session->getSelectedRow (EditorSession::PresetList::device), -1);
+    juce::SparseSet<int> dragged;
+    dragged.addRange ({ 3, 4 });
+    EXPECT_TRUE (model->getDragSourceDescription (dragged).isVoid());
+
+    // Nor is a library preset dropped onto them.
+    rig.useLibrary ("MINE", EditorTestRig::presetsNamed ("MINE ", 1));
+    rig.session->presetDropped (EditorSession::PresetList::library, 0, EditorSession::PresetList::device, 3);
+    ASSERT_EQ (rig.dialogs.boxes.size(), 1u);
+    EXPECT_EQ (rig.dialogs.boxes[0].message, PresetCommands::unknownBankText);
+
+    // After a Sync the rows are the instrument's.
+    rig.session->advanceSync();
+    ASSERT_TRUE (rig.waitForSyncToFinish());
+    model = dynamic_cast<PresetListBoxModel*> (rig.deviceList().getModel());
+    EXPECT_EQ (rig.deviceList().getNoteText(), "");
+    EXPECT_EQ (model->rowText (0), "01 FACTORY 1");
+    rig.deviceList().selectRow (3);
+    EXPECT_EQ (rig.session->getSelectedRow (EditorSession::PresetList::device), 3);
+    EXPECT_TRUE (model->getDragSourceDescription (dragged).isInt());
+
+    // The next start shows that bank, saying when it was read.
+    EditorSession later ({ rig.ports, rig.settings, rig.dialogs, rig.scheduler });
+    MainComponent laterWindow (later);
+    EXPECT_EQ (later.getBankOrigin(), DeviceLink::BankOrigin::remembered);
+    EXPECT_EQ (later.getBank().presets[0].name, "FACTORY 1");
+    const auto note = findComponent<BXListBox> (laterWindow, "Vandorium Presets")->getNoteText();
+    EXPECT_TRUE (note.startsWith ("READ " + juce::Time::getCurrentTime().formatted ("%d %b %Y").toUpperCase())) << note;
+}
+
+TEST (MainComponent, TheCurrentLibrarysNameShowsAboveItsListWhichStartsAtItsTop)
+{
+    EditorTestRig rig;
+    rig.main->setBounds (rig.main->getBounds()); // laid out as on screen
+    rig.useLibrary ("LONG ONE", EditorTestRig::presetsNamed ("L ", 60));
+    EXPECT_EQ (rig.label ("Library Name").getText(), "LONG ONE");
+
+    rig.libraryList().scrollToEnsureRowIsOnscreen (59);
+    ASSERT_GT (rig.libraryList().getVerticalPosition(), 0.0);
+
+    rig.useLibrary ("SHORT", EditorTestRig::presetsNamed ("S ", 40));
+    EXPECT_EQ (rig.label ("Library Name").getText(), "SHORT");
+    EXPECT_EQ (rig.libraryList().getVerticalPosition(), 0.0);
+}

@@ -312,3 +312,130 @@ TEST (LibraryManager, SendAllSendsTheBytesOfTheExportedBankFile)
     EXPECT_TRUE (dumps[0] == fileBytes);
     EXPECT_EQ (rig.instrument.getBank(), BankDumpFile::read (exported).presets);
 }
+
+TEST (LibraryManager, UndoNeverWritesALibraryThatTookTheChangedOnesName)
+{
+    // Drop onto BASS, delete BASS, rename PADS to BASS, UNDO: PADS' presets
+    // exist nowhere else and must stay.
+    ManagerRig rig;
+    rig.useLibrary ("BASS", EditorTestRig::presetsNamed ("BASS ", 2));
+    rig.useLibrary ("PADS", EditorTestRig::presetsNamed ("PADS ", 3));
+    rig.manager = std::make_unique<LibraryManagerComponent> (*rig.session);
+    auto& libraries = *findComponent<BXLibraryManagerListBox> (*rig.manager, "Libraries");
+    const auto rowOf = [&] (const juce::String& name)
+    {
+        for (int row = 0; row < libraries.getModel()->getNumRows(); ++row)
+            if (dynamic_cast<LibraryListBoxModel*> (libraries.getModel())->rowText (row).trim() == name)
+                return row;
+
+        return -1;
+    };
+    const auto namesIn = [&] (const juce::String& name)
+    {
+        juce::StringArray names;
+
+        for (const auto& p : BXVandoriumLibrary (rig.settings.libraryFolder + name + ".vandorium", false).presets)
+            names.add (p.name);
+
+        return names;
+    };
+
+    rig.dialogs.confirmations = { true };
+    rig.manager->handleListDrop (libraries, rowOf ("MINE"), libraries, rowOf ("BASS"));
+    ASSERT_EQ (namesIn ("BASS").size(), 5);
+
+    rig.libraries().selectRow (rowOf ("BASS"));
+    rig.dialogs.confirmations = { true };
+    rig.manager->deleteLibrary();
+    rig.libraries().selectRow (rowOf ("PADS"));
+    rig.dialogs.texts = { juce::String ("BASS") };
+    rig.manager->renameLibrary();
+    ASSERT_EQ (namesIn ("BASS"), (juce::StringArray { "PADS 1", "PADS 2", "PADS 3" }));
+
+    // Refused before any question, and nothing written.
+    rig.dialogs.boxes.clear();
+    rig.manager->undoLastDrop();
+    ASSERT_EQ (rig.dialogs.boxes.size(), 1u);
+    EXPECT_EQ (rig.dialogs.boxes[0].kind, "notice");
+    EXPECT_EQ (rig.dialogs.boxes[0].message, "The library 'BASS' was deleted, renamed or replaced since the merge: nothing was undone.");
+    EXPECT_EQ (namesIn ("BASS"), (juce::StringArray { "PADS 1", "PADS 2", "PADS 3" }));
+}
+
+TEST (LibraryManager, ARefusalThatNeedsNoAnswerComesBeforeAnyQuestion)
+{
+    ManagerRig rig;
+
+    // Without the instrument: "Send All" says so and asks nothing.
+    rig.instrument.unplug();
+    for (int i = 0; i < 6; ++i)
+        rig.session->timerTick();
+    ASSERT_FALSE (rig.session->isDeviceConnected());
+    rig.dialogs.boxes.clear();
+    rig.manager->sendAll();
+    ASSERT_EQ (rig.dialogs.boxes.size(), 1u);
+    EXPECT_EQ (rig.dialogs.boxes[0].kind, "notice");
+    EXPECT_EQ (rig.dialogs.boxes[0].message, EditorSession::notConnectedText);
+
+    // Nothing to undo: said at once.
+    rig.dialogs.boxes.clear();
+    rig.manager->undoLastDrop();
+    ASSERT_EQ (rig.dialogs.boxes.size(), 1u);
+    EXPECT_EQ (rig.dialogs.boxes[0].message, "Nothing to undo");
+}
+
+TEST (LibraryManager, AShortLibraryIsNotSentOverABankNeverRead)
+{
+    // The presets after it would go out as the editor's empty defaults.
+    EditorTestRig rig (false);
+    rig.useLibrary ("MINE", EditorTestRig::presetsNamed ("MINE ", 3));
+    LibraryManagerComponent manager (*rig.session);
+    const auto bankBefore = rig.instrument.getBank();
+
+    manager.sendAll();
+    ASSERT_EQ (rig.dialogs.boxes.size(), 1u);
+    EXPECT_EQ (rig.dialogs.boxes[0].message, EditorSession::unknownBankSendText);
+    ASSERT_TRUE (rig.instrument.waitUntilIdle());
+    EXPECT_EQ (rig.instrument.getBank(), bankBefore);
+
+    // Once read, it goes, and the instrument keeps its own presets after it.
+    rig.session->advanceSync();
+    ASSERT_TRUE (rig.waitForSyncToFinish());
+    rig.dialogs.confirmations = { true };
+    manager.sendAll();
+    ASSERT_TRUE (rig.instrument.waitUntilIdle());
+    EXPECT_EQ (rig.instrument.getBank()[2].name, "MINE 3");
+    EXPECT_EQ (rig.instrument.getBank()[3], bankBefore[3]);
+}
+
+TEST (LibraryManager, AfterADropOrUndoTheFilteredListShowsWhatTheFilesHold)
+{
+    ManagerRig rig;
+    auto& librariesBox = *findComponent<BXLibraryManagerListBox> (*rig.manager, "Libraries");
+    const auto mine = rig.libraries().getSelectedRow();
+    const auto model = [&]
+    { return dynamic_cast<PresetListBoxModel*> (rig.presets().getModel()); };
+
+    // "ALL" filtered to MINE's presets, then "ALL" dropped onto MINE: the
+    // rows shown are what "ALL" holds now.
+    rig.libraries().selectRow (0);
+    rig.manager->setSearchText ("mine");
+    ASSERT_EQ (model()->getNumRows(), 3);
+
+    rig.dialogs.confirmations = { true };
+    rig.manager->handleListDrop (librariesBox, 0, librariesBox, mine);
+    const auto all = rig.presets().getModel()->getNumRows();
+    ASSERT_EQ (all, 6);
+
+    for (int row = 0; row < all; ++row)
+    {
+        const auto index = model()->presetAt (row);
+        ASSERT_GE (index, 0);
+        EXPECT_TRUE (model()->getLibrary()->presets[(size_t) index].name.startsWith ("MINE")) << row;
+        EXPECT_TRUE (model()->rowText (row).endsWith (model()->getLibrary()->presets[(size_t) index].name));
+    }
+
+    rig.dialogs.confirmations = { true };
+    rig.manager->undoLastDrop();
+    EXPECT_EQ (model()->getNumRows(), 3);
+    EXPECT_EQ (rig.manager->getSearchText(), "mine");
+}

@@ -261,8 +261,12 @@ TEST (PresetNames, WhatAByteCannotHoldIsStoredAsAQuestionMark)
     {
         juce::String name, stored;
     } cases[] = {
-        { juce::String (juce::CharPointer_UTF8 ("\xc4\x80" "BC")), "?BC" }, // U+0100 would end the name as a zero byte
-        { juce::String (juce::CharPointer_UTF8 ("\xe2\x82\xac" "5")), "?5" },
+        { juce::String (juce::CharPointer_UTF8 ("\xc4\x80"
+                                                "BC")),
+          "?BC" }, // U+0100 would end the name as a zero byte
+        { juce::String (juce::CharPointer_UTF8 ("\xe2\x82\xac"
+                                                "5")),
+          "?5" },
         { juce::String::charToString (0x1b) + "X", "?X" },
         { juce::String (juce::CharPointer_UTF8 ("CAF\xc3\x89")), juce::String (juce::CharPointer_UTF8 ("CAF\xc3\x89")) },
     };

@@ -59,11 +59,12 @@ TEST_F (LibraryCatalogueTest, ListsAllTheFactoryLibrariesAndTheUserFilesInNameOr
     writeLibrary ("Basses", 3);
     writeLibrary ("Leads 10", 1);
     writeLibrary ("Leads 9", 1);
+    writeLibrary (".dotted", 1); // made elsewhere: hidden, but the user's all the same
     folder().getChildFile (".hidden.vandorium.123-ab.vdtmp").create();
 
     auto c = catalogue();
-    EXPECT_EQ (names (c), (juce::StringArray { "ALL", "EDITOR FACTORY", "VANDORIUM FACTORY", "Basses", "Leads 9", "Leads 10", "Pads" }));
-    EXPECT_EQ (c.getLibrary (0).presets.size(), 2u + 2u + 3u + 1u + 1u + 2u);
+    EXPECT_EQ (names (c), (juce::StringArray { "ALL", "EDITOR FACTORY", "VANDORIUM FACTORY", ".dotted", "Basses", "Leads 9", "Leads 10", "Pads" }));
+    EXPECT_EQ (c.getLibrary (0).presets.size(), 2u + 2u + 1u + 3u + 1u + 1u + 2u);
     EXPECT_FALSE (c.isUserLibrary (0));
     EXPECT_FALSE (c.isUserLibrary (1));
     EXPECT_TRUE (c.isUserLibrary (3));
@@ -87,6 +88,31 @@ TEST_F (LibraryCatalogueTest, NewProposesTheFirstFreeNameAndSanitisesTheTypedOne
         EXPECT_FALSE (refused.done);
         EXPECT_EQ (refused.error, "A library called '" + juce::String (taken) + "' already exists");
     }
+}
+
+TEST_F (LibraryCatalogueTest, NamesThatWouldHideOrEmptyTheFileAreRefused)
+{
+    writeLibrary ("Mine", 2);
+    auto c = catalogue();
+    const auto before = folder().findChildFiles (juce::File::findFiles, false).size();
+
+    for (auto* name : { "", "   ", ".x", " .vandorium", "." })
+    {
+        const auto created = c.createLibrary (name);
+        EXPECT_FALSE (created.done) << "'" << name << "'";
+        EXPECT_TRUE (created.error.startsWith ("A library ")) << created.error;
+
+        const auto renamed = c.renameLibrary (c.rowOf ("Mine"), name);
+        EXPECT_FALSE (renamed.done) << "'" << name << "'";
+        EXPECT_EQ (renamed.error, created.error);
+    }
+
+    EXPECT_EQ (folder().findChildFiles (juce::File::findFiles, false).size(), before) << "a file was written";
+    EXPECT_TRUE (folder().getChildFile ("Mine.vandorium").existsAsFile());
+
+    // Spaces around a name are not part of it.
+    EXPECT_TRUE (c.createLibrary ("  Pads  ").done);
+    EXPECT_TRUE (folder().getChildFile ("Pads.vandorium").existsAsFile());
 }
 
 TEST_F (LibraryCatalogueTest, RenameRefusesAllAndTakenNames)

@@ -36,6 +36,13 @@ protected:
         ASSERT_TRUE (library.save());
     }
 
+    /** A fresh library folder: A and B only. */
+    void startAgain()
+    {
+        juce::File (temp.libraryFolder()).deleteRecursively();
+        SetUp();
+    }
+
     juce::StringArray namesOnDisk (const juce::String& library) const
     {
         juce::StringArray names;
@@ -114,6 +121,71 @@ TEST_F (LibraryDropsTest, MergesAskThenWriteAndUndoTakesBackTheLastOnly)
     decision = LibraryDrops::decide (Kind::libraryOntoPresets, 4, 1, -1, *catalogue);
     EXPECT_TRUE (LibraryDrops::apply (decision, *catalogue, undo).done);
     EXPECT_EQ (namesOnDisk ("B"), (juce::StringArray { "B1", "B2", "B3", "F1", "F2" }));
+}
+
+TEST_F (LibraryDropsTest, UndoWritesOnlyTheLibraryItChanged)
+{
+    // A merge onto a library, then that library is changed behind the
+    // record: deleted and replaced by another under its name, renamed, or
+    // changed again. Each time the undo says so and writes nothing.
+    const struct
+    {
+        const char* what;
+        std::function<void (LibraryCatalogue&)> change;
+        const char* refusal;
+    } cases[] = {
+        { "deleted, another renamed to its name",
+          [] (LibraryCatalogue& c)
+          {
+              ASSERT_TRUE (c.deleteLibrary (c.rowOf ("B")).done);
+              ASSERT_TRUE (c.renameLibrary (c.rowOf ("A"), "B").done);
+          },
+          "was deleted, renamed or replaced since the merge" },
+        { "deleted and made again", [] (LibraryCatalogue& c)
+          {
+              ASSERT_TRUE (c.deleteLibrary (c.rowOf ("B")).done);
+              ASSERT_TRUE (c.createLibrary ("B").done);
+          },
+          "was deleted, renamed or replaced since the merge" },
+        { "renamed", [] (LibraryCatalogue& c)
+          { ASSERT_TRUE (c.renameLibrary (c.rowOf ("B"), "C").done); },
+          "was deleted, renamed or replaced since the merge" },
+        { "changed again", [] (LibraryCatalogue& c)
+          {
+              auto& b = c.getLibrary ((size_t) c.rowOf ("B"));
+              b.presets.pop_back();
+              ASSERT_TRUE (b.save());
+          },
+          "has changed since the merge" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        startAgain();
+        LibraryDrops::Undo undo;
+        const auto decision = LibraryDrops::decide (Kind::libraryOntoLibrary, 3, 3, 4, *catalogue); // A onto B
+        ASSERT_TRUE (LibraryDrops::apply (decision, *catalogue, undo).done);
+
+        c.change (*catalogue);
+        const auto onDiskBefore = std::pair { namesOnDisk ("A"), namesOnDisk ("B") };
+
+        EXPECT_TRUE (undo.refusal (*catalogue).contains (c.refusal)) << undo.refusal (*catalogue);
+        const auto outcome = undo.undo (*catalogue);
+        EXPECT_FALSE (outcome.done);
+        EXPECT_TRUE (outcome.error.startsWith ("The library 'B' ")) << outcome.error;
+        EXPECT_EQ (std::pair (namesOnDisk ("A"), namesOnDisk ("B")), onDiskBefore) << "the undo wrote a file";
+        EXPECT_TRUE (undo.hasRecord());
+    }
+
+    // Untouched since, the same library is found again after the folder is re-read.
+    startAgain();
+    LibraryDrops::Undo undo;
+    ASSERT_TRUE (LibraryDrops::apply (LibraryDrops::decide (Kind::libraryOntoLibrary, 3, 3, 4, *catalogue), *catalogue, undo).done);
+    catalogue->reload();
+    EXPECT_TRUE (undo.refusal (*catalogue).isEmpty()) << undo.refusal (*catalogue);
+    EXPECT_TRUE (undo.undo (*catalogue).done);
+    EXPECT_EQ (namesOnDisk ("B"), (juce::StringArray { "B1", "B2", "B3" }));
 }
 
 TEST_F (LibraryDropsTest, AMergeThatCannotBeWrittenChangesNothingAndSaysSo)
