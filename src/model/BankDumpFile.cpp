@@ -48,18 +48,18 @@ ReadResult decode (const void* data, size_t size, const juce::String& fileName)
     const auto& header = BankDump::header();
 
     if (bodySize < header.size() || ! std::equal (header.begin(), header.end(), body))
-        return { {}, fileName + " is not a Vandorium bank dump: it does not start with the bank dump header.", false };
+        return { {}, fileName + " is not a Vandorium bank file.\n(It does not start with the bank dump header.)", false };
 
     // Inside one SysEx message every byte is a MIDI data byte: anything else
     // is a damaged file or several messages run together.
     for (size_t i = 0; i < bodySize; ++i)
         if (body[i] >= 0x80)
-            return { {}, fileName + " is garbled: byte " + juce::String ((juce::int64) (body - bytes + (std::ptrdiff_t) i) + 1) + " (0x" + juce::String::toHexString ((int) body[i]).toUpperCase() + ") cannot be part of a bank dump.", false };
+            return { {}, fileName + " is a damaged bank file.\n(Byte " + juce::String ((juce::int64) (body - bytes + (std::ptrdiff_t) i) + 1) + ", 0x" + juce::String::toHexString ((int) body[i]).toUpperCase() + ", cannot be part of a bank dump.)", false };
 
     auto bank = decodeBankDump (body, bodySize);
 
     if (! bank.has_value())
-        return { {}, fileName + " is too short to hold 32 presets (" + juce::String ((juce::int64) size) + " bytes; a bank dump has " + juce::String (BankDump::payloadSize + 2) + ").", true };
+        return { {}, fileName + " is cut short: it cannot hold 32 presets.\n(It has " + juce::String ((juce::int64) size) + " bytes; a bank dump has " + juce::String (BankDump::payloadSize + 2) + ".)", true };
 
     return { std::move (bank->presets), {}, false };
 }

@@ -227,7 +227,11 @@ LibraryCatalogue::Outcome LibraryCatalogue::importBankFile (const juce::File& ch
     auto bank = BankDumpFile::read (chosen);
 
     if (! bank.ok())
-        return { false, bank.problem + "\nNo library was created.", -1 };
+    {
+        // The plain words first, then the technical reason on a line of its own.
+        const auto lines = juce::StringArray::fromLines (bank.problem);
+        return { false, lines[0] + " No library was created." + (lines.size() > 1 ? "\n" + lines.joinIntoString ("\n", 1) : juce::String()), -1 };
+    }
 
     const auto target = importTargetFor (chosen);
     BXVandoriumLibrary library (target.getFullPathName(), false);

@@ -264,9 +264,9 @@ TEST_F (LibraryCatalogueTest, BankFilesComeInAsNewLibrariesAndGoOutAsThirtyTwoPr
     outside.getChildFile ("folder.syx").createDirectory();
 
     const std::pair<const char*, const char*> refusals[] = {
-        { "short.syx", "too short to hold 32 presets" },
-        { "garbled.syx", "garbled: byte 3001 (0x90)" },
-        { "text.syx", "does not start with the bank dump header" },
+        { "short.syx", "short.syx is cut short: it cannot hold 32 presets. No library was created.\n(It has " },
+        { "garbled.syx", "garbled.syx is a damaged bank file. No library was created.\n(Byte 3001, 0x90, cannot" },
+        { "text.syx", "text.syx is not a Vandorium bank file. No library was created.\n(It does not start with the bank dump header.)" },
         { "folder.syx", "is a folder" },
         { "missing.syx", "could not be read" },
     };
@@ -279,6 +279,7 @@ TEST_F (LibraryCatalogueTest, BankFilesComeInAsNewLibrariesAndGoOutAsThirtyTwoPr
         EXPECT_FALSE (refused.done) << name;
         EXPECT_TRUE (refused.error.contains (reason)) << refused.error;
         EXPECT_TRUE (refused.error.contains ("No library was created")) << refused.error;
+        EXPECT_LE (juce::StringArray::fromLines (refused.error).size(), 2) << refused.error;
     }
 
     EXPECT_EQ (folder().findChildFiles (juce::File::findFiles, false).size(), filesBefore);
