@@ -137,6 +137,11 @@ int main (int argc, char* argv[])
     {
         EditorSession session ({ ports, settings, dialogs, scheduler });
         MainComponent main (session);
+
+        // Connected, with the bank the instrument holds: the pictures show
+        // the editor as a user sees it at work.
+        session.openDevicePorts();
+        session.releaseMonitor();
         session.sendLibraryToDevice (factoryBank);
         auto& libraryList = *findComponent<juce::ListBox> (main, "Library Presets");
         libraryList.selectRow (0);
