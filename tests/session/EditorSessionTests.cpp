@@ -136,8 +136,8 @@ TEST (EditorSession, TheEditorKeepsRunningDuringAStoreOnRealTimers)
 {
     EditorTestRig rig;
     TimerScheduler timers;
+    rig.main = nullptr; // the window shows the session: it goes first
     rig.session = nullptr;
-    rig.main = nullptr;
     rig.session = std::make_unique<EditorSession> (EditorSession::Services { rig.ports, rig.settings, rig.dialogs, timers });
     rig.main = std::make_unique<MainComponent> (*rig.session);
     rig.session->openDevicePorts();
