@@ -236,11 +236,25 @@ VandoriumEditorApplication::MainWindow::MenuBar::MenuBar (MainComponent& main)
     setApplicationCommandManagerToWatch (&mainComponent.getCommandManager());
 }
 
-juce::PopupMenu VandoriumEditorApplication::MainWindow::MenuBar::getMenuForIndex (int, const juce::String&)
+juce::PopupMenu VandoriumEditorApplication::MainWindow::MenuBar::getMenuForIndex (int index, const juce::String&)
 {
     auto& commands = mainComponent.getCommandManager();
     juce::PopupMenu menu;
+
+    if (index == 1)
+    {
+        menu.addCommandItem (&commands, EditorCommands::undo);
+        menu.addCommandItem (&commands, EditorCommands::redo);
+        menu.addSeparator();
+        menu.addCommandItem (&commands, EditorCommands::compare);
+        return menu;
+    }
+
+    menu.addCommandItem (&commands, EditorCommands::savePreset);
+    menu.addCommandItem (&commands, EditorCommands::openLibraryManager);
+    menu.addSeparator();
     menu.addCommandItem (&commands, EditorCommands::showSettings);
+    menu.addCommandItem (&commands, EditorCommands::showQuickStartGuide);
     menu.addSeparator();
     menu.addCommandItem (&commands, EditorCommands::openWebsite);
     return menu;

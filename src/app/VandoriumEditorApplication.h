@@ -43,15 +43,16 @@ public:
 
         MainComponent& getMainComponent() const { return *mainComponent; }
 
-        /** The menu bar's model: one menu, "Menu", with the settings and the
-            maker's website, as the window's commands.
+        /** The menu bar's model, from the window's commands: "Menu" (save,
+            the library manager, the settings, the guide, the maker's
+            website) and "Edit" (undo, redo, compare), with their shortcuts.
         */
         class MenuBar final : public juce::MenuBarModel
         {
         public:
             explicit MenuBar (MainComponent& main);
 
-            juce::StringArray getMenuBarNames() override { return { "Menu" }; }
+            juce::StringArray getMenuBarNames() override { return { "Menu", "Edit" }; }
             juce::PopupMenu getMenuForIndex (int topLevelMenuIndex, const juce::String& menuName) override;
             void menuItemSelected (int, int) override {}
 

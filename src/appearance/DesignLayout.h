@@ -125,6 +125,27 @@ inline const Items<5> children { {
 } };
 } // namespace Global
 
+/** The caption printed for a control of any of the tables ("CUTOFF" for
+    "Filter Cutoff"), or an empty text.
+*/
+inline juce::String captionOf (const juce::String& name)
+{
+    const auto find = [&name] (const auto& items) -> const char*
+    {
+        for (const auto& item : items)
+            if (name == item.name)
+                return item.caption;
+
+        return nullptr;
+    };
+
+    for (const auto* caption : { find (Main::children), find (Basic::children), find (Advanced::children), find (Global::children) })
+        if (caption != nullptr)
+            return caption;
+
+    return {};
+}
+
 //==============================================================================
 namespace LibraryManager
 {

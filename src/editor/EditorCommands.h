@@ -15,7 +15,17 @@ enum ID : juce::CommandID
     savePreset,
     deletePreset,
     quickSavePreset,
-    syncBank
+    syncBank,
+    undo,
+    redo,
+    compare,
+    showQuickStartGuide
+};
+
+struct Key
+{
+    int code; // a juce::KeyPress key code, or 0 for none
+    int modifiers; // juce::ModifierKeys flags
 };
 
 struct Entry
@@ -23,16 +33,24 @@ struct Entry
     ID id;
     const char* name;
     const char* description; // also the tooltip of its button
+    Key key, otherKey; // the desktop's usual shortcuts
 };
 
-inline constexpr Entry table[] = {
-    { showSettings, "Settings", "Settings" },
-    { openWebsite, "Brax Music's Website", "Brax Music Website" },
-    { openLibraryManager, "Library Manager", "Library Manager" },
-    { savePreset, "Save Preset", "Save the current preset to the current library" },
-    { deletePreset, "Delete Preset", "Delete the selected preset from the current library" },
-    { quickSavePreset, "Quick Save Preset", "Save the current preset to the selected preset on the Vandorium" },
-    { syncBank, "Sync", "Synchronize the editor with the Vandorium's library" },
+constexpr int ctrl = juce::ModifierKeys::commandModifier;
+constexpr int shift = juce::ModifierKeys::shiftModifier;
+
+inline const Entry table[] = {
+    { showSettings, "Settings", "Settings", { ',', ctrl }, {} },
+    { openWebsite, "Brax Music's Website", "Brax Music Website", {}, {} },
+    { openLibraryManager, "Library Manager", "Library Manager", { 'L', ctrl }, {} },
+    { savePreset, "Save Preset", "Save the current preset to the current library", { 'S', ctrl }, {} },
+    { deletePreset, "Delete Preset", "Delete the selected preset from the current library", {}, {} },
+    { quickSavePreset, "Quick Save Preset", "Save the current preset to the selected preset on the Vandorium", {}, {} },
+    { syncBank, "Sync", "Synchronize the editor with the Vandorium's library", {}, {} },
+    { undo, "Undo", "Undo the last change of the sound", { 'Z', ctrl }, {} },
+    { redo, "Redo", "Redo the change undone last", { 'Z', ctrl | shift }, { 'Y', ctrl } },
+    { compare, "Compare", "Hear the stored version of the sound, and back to your edit", { 'K', ctrl }, {} },
+    { showQuickStartGuide, "Quick Start Guide", "Quick Start Guide", { juce::KeyPress::F1Key, 0 }, {} },
 };
 
 inline const Entry* find (juce::CommandID id)

@@ -145,7 +145,10 @@ void HeaderComponent::fitNameFont()
 void HeaderComponent::showSound (const CurrentSound::Changes& changes)
 {
     const auto& sound = session.getSound();
-    presetNameLabel.setText (sound.getPreset().name, juce::dontSendNotification);
+
+    if (transientText.isEmpty() && ! presetNameLabel.isBeingEdited())
+        presetNameLabel.setText (sound.getPreset().name, juce::dontSendNotification);
+
     static const auto* volume = ParameterTable::find ("Preset Volume");
 
     if (changes.test ((size_t) CurrentSound::indexOf (*volume)))
@@ -153,6 +156,64 @@ void HeaderComponent::showSound (const CurrentSound::Changes& changes)
         presetVolumeSlider.setValue (sound.shownValue (*volume), juce::dontSendNotification);
         ParameterControls::updateSliderTooltip (presetVolumeSlider);
     }
+}
+
+void HeaderComponent::showStoredState (bool modified, bool comparing)
+{
+    storedStateModified = modified;
+    storedStateComparing = comparing;
+
+    if (transientText.isEmpty())
+    {
+        presetNameLabel.leftMark = comparing ? "STORED" : "";
+        presetNameLabel.rightMark = modified && ! comparing ? "EDITED" : "";
+        presetNameLabel.repaint();
+    }
+
+    presetNameLabel.setTooltip (comparing  ? "The stored version of the sound: Compare again to go back to your edit"
+                                : modified ? "The sound differs from the preset it was loaded from; click to rename it"
+                                           : "The preset's name; click to rename it");
+}
+
+void HeaderComponent::showInDisplay (const juce::String& caption, const juce::String& text, int milliseconds)
+{
+    stopTimer();
+    transientText = text;
+    transientCaption = caption;
+
+    if (text.isEmpty())
+    {
+        presetNameLabel.setText (session.getSound().getPreset().name, juce::dontSendNotification);
+        showStoredState (storedStateModified, storedStateComparing);
+        return;
+    }
+
+    // Not while the user types a name into it.
+    if (presetNameLabel.isBeingEdited())
+        return;
+
+    presetNameLabel.setText (text, juce::dontSendNotification);
+    presetNameLabel.leftMark = caption;
+    presetNameLabel.rightMark = {};
+    presetNameLabel.repaint();
+
+    if (milliseconds > 0)
+        startTimer (milliseconds);
+}
+
+void HeaderComponent::NameDisplay::paint (juce::Graphics& g)
+{
+    juce::Label::paint (g);
+
+    if (leftMark.isEmpty() && rightMark.isEmpty())
+        return;
+
+    // Small letters in the LCD's top corners, in its own ink.
+    const auto area = getLocalBounds().reduced (proportionOfWidth (0.04f), proportionOfHeight (0.06f));
+    g.setColour (findColour (juce::Label::textColourId).withMultipliedAlpha (0.75f));
+    g.setFont (getFuturaFont ((float) getHeight() * 0.2f, true));
+    g.drawText (leftMark, area, juce::Justification::topLeft, true);
+    g.drawText (rightMark, area, juce::Justification::topRight, true);
 }
 
 void HeaderComponent::showSyncState (DeviceLink::SyncState state)
@@ -186,6 +247,15 @@ void HeaderComponent::sliderValueChanged (juce::Slider* slider)
 
 void HeaderComponent::editorShown (juce::Label*, juce::TextEditor& editor)
 {
+    // The name is edited, not a value shown in its place.
+    if (transientText.isNotEmpty())
+    {
+        stopTimer();
+        transientText.clear();
+        editor.setText (session.getSound().getPreset().name, false);
+        editor.selectAll();
+    }
+
     // A preset holds 13 characters: the field takes no more, and its text
     // turns the accent colour once it is full, so nothing is cut silently.
     editor.setInputRestrictions (BXVandoriumPreset::maxNameLength);
@@ -204,5 +274,8 @@ void HeaderComponent::editorShown (juce::Label*, juce::TextEditor& editor)
 
 void HeaderComponent::labelTextChanged (juce::Label* label)
 {
+    if (transientText.isNotEmpty())
+        return;
+
     label->setText (session.renamePreset (label->getText()), juce::dontSendNotification);
 }

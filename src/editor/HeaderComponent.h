@@ -14,7 +14,8 @@
 */
 class HeaderComponent final : public juce::Component,
                               private juce::Slider::Listener,
-                              private juce::Label::Listener
+                              private juce::Label::Listener,
+                              private juce::Timer
 {
 public:
     /** The buttons and logos run the window's commands. */
@@ -31,6 +32,20 @@ public:
 
     /** The connection line: connected, not connected or synchronising. */
     void showConnection (bool connected);
+
+    /** The name display's small marks: "EDITED" while the sound differs from
+        its stored version, "STORED" while that version is compared.
+    */
+    void showStoredState (bool modified, bool comparing);
+
+    /** Shows a text in the name display in place of the name, with a small
+        caption above it ("CUTOFF" over "64 %"), for a while or, with 0
+        milliseconds, until cleared; an empty text shows the name again.
+    */
+    void showInDisplay (const juce::String& caption, const juce::String& text, int milliseconds = 0);
+    void clearDisplay() { showInDisplay ({}, {}); }
+    juce::String getDisplayedText() const { return presetNameLabel.getText(); }
+    juce::String getDisplayedMarks() const { return (presetNameLabel.leftMark + " " + presetNameLabel.rightMark).trim(); }
 
     void resized() override;
 
@@ -65,6 +80,11 @@ private:
             juce::Label::focusLost (cause);
             repaint();
         }
+
+        /** The label, and its small marks in the LCD's corners. */
+        void paint (juce::Graphics& g) override;
+
+        juce::String leftMark, rightMark;
     };
 
     NameDisplay presetNameLabel { "Preset Name", "label text" };
@@ -77,6 +97,10 @@ private:
 
     void updateConnectionStatus();
     void fitNameFont();
+    void timerCallback() override { clearDisplay(); }
+
+    juce::String transientText, transientCaption;
+    bool storedStateComparing = false, storedStateModified = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HeaderComponent)
 };

@@ -1,4 +1,5 @@
 #include "MainComponent.h"
+#include "ParameterControls.h"
 
 #include "appearance/DesignLayout.h"
 #include "appearance/FocusOutlines.h"
@@ -15,6 +16,14 @@ MainComponent::MainComponent (EditorSession& s)
 {
     commandManager.registerAllCommandsForTarget (this);
     commandManager.setFirstCommandTarget (this);
+
+    // The shortcuts work wherever the keyboard is in the window; a text
+    // field keeps its own (Ctrl+Z there undoes typing).
+    addKeyListener (commandManager.getKeyMappings());
+
+    // Every knob and list reports its mouse here: gestures for the history,
+    // and the value under the mouse for the name display.
+    addMouseListener (this, true);
 
     const auto scale = getUiScale();
 
@@ -104,6 +113,8 @@ MainComponent::MainComponent (EditorSession& s)
 
 MainComponent::~MainComponent()
 {
+    removeMouseListener (this);
+    removeKeyListener (commandManager.getKeyMappings());
     commandManager.setFirstCommandTarget (nullptr);
     session.removeListener (this);
     session.getLink().closeDevicePorts();
@@ -155,8 +166,36 @@ void MainComponent::getAllCommands (juce::Array<juce::CommandID>& commands)
 
 void MainComponent::getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result)
 {
-    if (const auto* entry = EditorCommands::find (commandID))
-        result.setInfo (entry->name, entry->description, "Editor", 0);
+    const auto* entry = EditorCommands::find (commandID);
+
+    if (entry == nullptr)
+        return;
+
+    result.setInfo (entry->name, entry->description, "Editor", 0);
+
+    for (const auto& key : { entry->key, entry->otherKey })
+        if (key.code != 0)
+            result.addDefaultKeypress (key.code, juce::ModifierKeys (key.modifiers));
+
+    const auto& history = session.getHistory();
+
+    switch (commandID)
+    {
+        case EditorCommands::undo:
+            result.shortName = history.canUndo() ? "Undo " + history.undoName() : juce::String ("Undo");
+            result.setActive (history.canUndo());
+            break;
+        case EditorCommands::redo:
+            result.shortName = history.canRedo() ? "Redo " + history.redoName() : juce::String ("Redo");
+            result.setActive (history.canRedo());
+            break;
+        case EditorCommands::compare:
+            result.setActive (session.isComparing() || session.isModified());
+            result.setTicked (session.isComparing());
+            break;
+        default:
+            break;
+    }
 }
 
 bool MainComponent::perform (const InvocationInfo& info)
@@ -184,6 +223,19 @@ bool MainComponent::perform (const InvocationInfo& info)
             return true;
         case EditorCommands::syncBank:
             session.advanceSync();
+            return true;
+        case EditorCommands::undo:
+            session.undo();
+            return true;
+        case EditorCommands::redo:
+            session.redo();
+            return true;
+        case EditorCommands::compare:
+            session.toggleCompare();
+            return true;
+        case EditorCommands::showQuickStartGuide:
+            if (help != nullptr)
+                help->showQuickStartGuide (this);
             return true;
         default:
             return false;
@@ -288,11 +340,36 @@ void MainComponent::presetLoaded (juce::NotificationType)
         tooltipWindow->hideTip();
 
     showSound (CurrentSound::all());
+    historyChanged();
 }
 
 void MainComponent::soundChanged (const CurrentSound::Changes& changes)
 {
     showSound (changes);
+    historyChanged();
+
+    // The value of the control being turned (by mouse, wheel or keys) shows
+    // in the name display, tooltips or not.
+    for (auto* control : { juce::Component::getCurrentlyFocusedComponent(), hoveredParameterControl() })
+    {
+        if (control == nullptr || ! isParentOf (control))
+            continue;
+
+        if (const auto* parameter = ParameterTable::find (control->getName()); parameter != nullptr && changes.test ((size_t) CurrentSound::indexOf (*parameter)))
+        {
+            showValueOf (*control, control->isMouseOverOrDragging (true) ? 0 : 1500);
+            break;
+        }
+    }
+}
+
+juce::Component* MainComponent::hoveredParameterControl() const
+{
+    for (auto* c = juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse(); c != nullptr && c != this; c = c->getParentComponent())
+        if ((dynamic_cast<juce::Slider*> (c) != nullptr || dynamic_cast<juce::ComboBox*> (c) != nullptr) && ParameterTable::find (c->getName()) != nullptr)
+            return c;
+
+    return nullptr;
 }
 
 void MainComponent::showSound (const CurrentSound::Changes& changes)
@@ -400,6 +477,69 @@ void MainComponent::deviceSlotSelected (int slot)
 void MainComponent::connectionChanged (bool connected)
 {
     header.showConnection (connected);
+}
+
+void MainComponent::historyChanged()
+{
+    header.showStoredState (session.isModified(), session.isComparing());
+    commandManager.commandStatusChanged();
+}
+
+void MainComponent::editRefusedWhileComparing()
+{
+    header.showInDisplay ("COMPARE", "EDIT IS OFF", 1200);
+}
+
+//==============================================================================
+juce::Component* MainComponent::parameterControlAt (const juce::MouseEvent& e) const
+{
+    // The knob or list the event belongs to, if it is one of the sound's controls.
+    for (auto* c = e.eventComponent; c != nullptr && c != this; c = c->getParentComponent())
+        if ((dynamic_cast<juce::Slider*> (c) != nullptr || dynamic_cast<juce::ComboBox*> (c) != nullptr) && ParameterTable::find (c->getName()) != nullptr)
+            return c;
+
+    return nullptr;
+}
+
+void MainComponent::showValueOf (juce::Component& control, int milliseconds)
+{
+    juce::String text;
+
+    if (auto* knob = dynamic_cast<juce::Slider*> (&control))
+        text = ParameterControls::tooltipTextFor (*knob).value_or (juce::String ((int) knob->getValue()));
+    else if (auto* list = dynamic_cast<juce::ComboBox*> (&control))
+        text = list->getText();
+
+    header.showInDisplay (DesignLayout::captionOf (control.getName()), text.isNotEmpty() ? text : juce::String ("-"), milliseconds);
+}
+
+void MainComponent::mouseEnter (const juce::MouseEvent& e)
+{
+    if (auto* control = parameterControlAt (e))
+        showValueOf (*control);
+}
+
+void MainComponent::mouseExit (const juce::MouseEvent& e)
+{
+    if (parameterControlAt (e) != nullptr && ! e.mods.isAnyMouseButtonDown())
+        header.clearDisplay();
+}
+
+void MainComponent::mouseDown (const juce::MouseEvent& e)
+{
+    if (auto* control = parameterControlAt (e); control != nullptr && dynamic_cast<juce::Slider*> (control) != nullptr)
+        session.beginGesture();
+}
+
+void MainComponent::mouseUp (const juce::MouseEvent& e)
+{
+    if (auto* control = parameterControlAt (e); control != nullptr && dynamic_cast<juce::Slider*> (control) != nullptr)
+    {
+        session.endGesture();
+
+        if (! control->isMouseOver (true))
+            header.clearDisplay();
+    }
 }
 
 void MainComponent::instrumentBusyChanged (bool busy)

@@ -84,6 +84,17 @@ private:
     void deviceSlotSelected (int slot) override;
     void connectionChanged (bool connected) override;
     void instrumentBusyChanged (bool busy) override;
+    void historyChanged() override;
+    void editRefusedWhileComparing() override;
+
+    // The knobs' and lists' mouse: gestures, and the value in the name display.
+    void mouseEnter (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    juce::Component* parameterControlAt (const juce::MouseEvent&) const;
+    juce::Component* hoveredParameterControl() const;
+    void showValueOf (juce::Component& control, int milliseconds = 0);
 
     // The lists
     void presetSelected (BXVandoriumLibrary* library, int row) override;

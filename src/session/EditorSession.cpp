@@ -52,21 +52,41 @@ void EditorSession::setParameter (const juce::String& controlName, int value)
 void EditorSession::setParameter (const ParameterTable::Parameter& parameter, int value)
 {
     whenInstrumentFree ([this, &parameter, value]
-                        { tellSoundChanged (sound.setParameter (parameter, value)); });
+                        {
+                            if (parameter.presetField != nullptr && refusedWhileComparing())
+                                return;
+
+                            const auto before = snapshot();
+                            tellSoundChanged (sound.setParameter (parameter, value));
+
+                            // The instrument-wide knobs are settings, not part of the sound.
+                            if (parameter.presetField != nullptr)
+                                recordChange (SoundHistory::Kind::knob, parameter.controlName, parameter.controlName, before); });
 }
 
 void EditorSession::chooseItem (const juce::String& controlName, int itemIndex)
 {
     if (const auto* parameter = ParameterTable::find (controlName); parameter != nullptr && itemIndex >= 0)
         whenInstrumentFree ([this, parameter, itemIndex]
-                            { tellSoundChanged (sound.chooseItem (*parameter, itemIndex)); });
+                            {
+                                if (refusedWhileComparing())
+                                    return;
+
+                                const auto before = snapshot();
+                                tellSoundChanged (sound.chooseItem (*parameter, itemIndex));
+                                recordChange (SoundHistory::Kind::edit, parameter->controlName, parameter->controlName, before); });
 }
 
 //==============================================================================
 void EditorSession::savePreset()
 {
     whenInstrumentFree ([this]
-                        { commands.savePresetToLibrary (getPreset()); });
+                        {
+                            // The edit is what is saved, not the version compared with it.
+                            if (comparing)
+                                endCompare();
+
+                            commands.savePresetToLibrary (getPreset()); });
 }
 
 void EditorSession::deleteSelectedPreset()
@@ -78,7 +98,130 @@ void EditorSession::deleteSelectedPreset()
 void EditorSession::quickSavePreset()
 {
     whenInstrumentFree ([this]
-                        { commands.quickSavePreset(); });
+                        {
+                            if (comparing)
+                                endCompare();
+
+                            commands.quickSavePreset(); });
+}
+
+//==============================================================================
+void EditorSession::recordChange (SoundHistory::Kind kind, const juce::String& what, const juce::String& control, const SoundHistory::Snapshot& before)
+{
+    history.record (kind, what, control, before, snapshot());
+    tellHistoryChanged();
+}
+
+void EditorSession::tellHistoryChanged()
+{
+    listeners.call ([] (Listener& l)
+                    { l.historyChanged(); });
+}
+
+void EditorSession::undo()
+{
+    whenInstrumentFree ([this]
+                        {
+                            if (comparing)
+                                endCompare();
+
+                            history.undo();
+                            tellHistoryChanged(); });
+}
+
+void EditorSession::redo()
+{
+    whenInstrumentFree ([this]
+                        {
+                            if (comparing)
+                                endCompare();
+
+                            history.redo();
+                            tellHistoryChanged(); });
+}
+
+void EditorSession::restoreSnapshot (const SoundHistory::Snapshot& s, bool whole)
+{
+    // A load undone: the instrument may be on another slot, so it hears
+    // every value; otherwise only what differs.
+    if (whole)
+    {
+        sound.load (s.sound, false);
+        link.getSender().sendPreset (s.sound);
+    }
+    else
+    {
+        sound.load (s.sound, true);
+    }
+
+    storedPreset = s.stored;
+    listeners.call ([] (Listener& l)
+                    { l.presetLoaded (juce::sendNotificationSync); });
+}
+
+bool EditorSession::isModified() const
+{
+    return storedPreset.has_value() && (comparing ? editWhileComparing : sound.getPreset()) != *storedPreset;
+}
+
+void EditorSession::toggleCompare()
+{
+    whenInstrumentFree ([this]
+                        {
+                            if (comparing)
+                            {
+                                endCompare();
+                                return;
+                            }
+
+                            if (! isModified())
+                                return;
+
+                            editWhileComparing = sound.getPreset();
+                            comparing = true;
+                            sound.load (*storedPreset, true);
+                            listeners.call ([] (Listener& l)
+                                            { l.presetLoaded (juce::sendNotificationSync); });
+                            tellHistoryChanged(); });
+}
+
+void EditorSession::endCompare()
+{
+    comparing = false;
+    sound.load (editWhileComparing, true);
+    listeners.call ([] (Listener& l)
+                    { l.presetLoaded (juce::sendNotificationSync); });
+    tellHistoryChanged();
+}
+
+bool EditorSession::refusedWhileComparing()
+{
+    if (! comparing)
+        return false;
+
+    // The controls show the stored version again, and the user hears why.
+    tellSoundChanged (CurrentSound::all());
+    listeners.call ([] (Listener& l)
+                    { l.editRefusedWhileComparing(); });
+    return true;
+}
+
+void EditorSession::presetSaved (const BXVandoriumPreset& saved)
+{
+    auto current = sound.getPreset();
+    current.name = saved.name;
+
+    // A preset other than the sound (one dragged from the instrument's list) changes nothing here.
+    if (current != saved)
+        return;
+
+    if (saved.name != sound.getPreset().name)
+        sound.rename (saved.name);
+
+    storedPreset = sound.getPreset();
+    listeners.call ([] (Listener& l)
+                    { l.soundChanged ({}); });
+    tellHistoryChanged();
 }
 
 void EditorSession::whenInstrumentFree (std::function<void()> command)
@@ -154,7 +297,15 @@ void EditorSession::presetDropped (PresetList source, int sourceRow, PresetList 
 
 void EditorSession::loadPresetIntoEditor (const BXVandoriumPreset& preset, juce::NotificationType notification)
 {
+    if (comparing)
+        endCompare();
+
+    // A step of the history: one undo brings the edit back.
+    const auto before = snapshot();
     sound.load (preset, notification != juce::dontSendNotification);
+    storedPreset = sound.getPreset();
+    history.record (SoundHistory::Kind::load, "Load " + preset.name, {}, before, snapshot());
+    tellHistoryChanged();
     listeners.call ([notification] (Listener& l)
                     { l.presetLoaded (notification); });
 }
@@ -175,8 +326,18 @@ juce::String EditorSession::renamePreset (const juce::String& typed)
 
     // The display shows what is kept: 13 characters, each one a preset can hold.
     const auto name = BXVandoriumPreset::cleanName (text.toUpperCase());
+
+    if (comparing)
+    {
+        refusedWhileComparing();
+        return getPreset().name;
+    }
+
     whenInstrumentFree ([this, name]
-                        { sound.rename (name); });
+                        {
+                            const auto before = snapshot();
+                            sound.rename (name);
+                            recordChange (SoundHistory::Kind::edit, "Rename", "Preset Name", before); });
     return name;
 }
 
@@ -228,8 +389,20 @@ bool EditorSession::canSendLibrary (const BXVandoriumLibrary& library)
 void EditorSession::replaceDevicePreset (const BXVandoriumPreset& preset, int slot)
 {
     // The instrument may have gone while a confirmation was open.
-    if (! link.replaceDevicePreset (preset, slot) && ! link.isDeviceConnected())
-        services.dialogs.showNotice ("Error", notConnectedText);
+    if (! link.replaceDevicePreset (preset, slot))
+    {
+        if (! link.isDeviceConnected())
+            services.dialogs.showNotice ("Error", notConnectedText);
+
+        return;
+    }
+
+    // The slot holds the sound now: that is its stored version.
+    if (preset == sound.getPreset())
+    {
+        storedPreset = preset;
+        tellHistoryChanged();
+    }
 }
 
 void EditorSession::advanceSync()

@@ -4,6 +4,7 @@
 #include "CurrentSound.h"
 #include "PresetCommands.h"
 #include "Scheduler.h"
+#include "SoundHistory.h"
 #include "UserDialogs.h"
 #include "device/DeviceLink.h"
 #include "model/BXVandoriumLibrary.h"
@@ -86,6 +87,14 @@ public:
             or ended; the user's commands to the instrument wait meanwhile.
         */
         virtual void instrumentBusyChanged (bool /*busy*/) {}
+
+        /** The history, the stored version or the compare state changed:
+            menus and the modified mark follow.
+        */
+        virtual void historyChanged() {}
+
+        /** An edit was refused because the stored version is being compared. */
+        virtual void editRefusedWhileComparing() {}
     };
 
     explicit EditorSession (Services services);
@@ -135,6 +144,33 @@ public:
 
     /** "Quick Save Preset": the current sound onto the selected slot. */
     void quickSavePreset();
+
+    //==============================================================================
+    /** A knob gesture (mouse down to up): its moves are one step of the history. */
+    void beginGesture() { history.beginGesture(); }
+    void endGesture() { history.endGesture(); }
+
+    /** Undo and redo of the last change of the sound; the instrument hears
+        what changed (the whole preset when a load is undone).
+    */
+    void undo();
+    void redo();
+    const SoundHistory& getHistory() const noexcept { return history; }
+
+    /** The version the sound was loaded from (a library preset or a slot of
+        the instrument, or the preset just saved or stored), if any.
+    */
+    const std::optional<BXVandoriumPreset>& getStoredVersion() const noexcept { return storedPreset; }
+
+    /** Whether the sound being edited differs from its stored version. */
+    bool isModified() const;
+
+    /** "Compare": the instrument and the views switch to the stored version,
+        and back to the edit. Edits are refused meanwhile; a load, undo, redo
+        or save ends the comparison first.
+    */
+    void toggleCompare();
+    bool isComparing() const noexcept { return comparing; }
 
     /** While a sequence with pauses runs (storing a dropped preset, sending a
         bank), the user's commands that reach the instrument or the current
@@ -241,6 +277,14 @@ private:
     bool isBankKnown() override { return link.getBankOrigin() != DeviceLink::BankOrigin::unknown; }
     void beginInstrumentSequence() override;
     void endInstrumentSequence() override;
+    void presetSaved (const BXVandoriumPreset& preset) override;
+
+    SoundHistory::Snapshot snapshot() const { return { sound.getPreset(), storedPreset }; }
+    void restoreSnapshot (const SoundHistory::Snapshot& snapshot, bool whole);
+    void recordChange (SoundHistory::Kind kind, const juce::String& what, const juce::String& control, const SoundHistory::Snapshot& before);
+    void endCompare();
+    bool refusedWhileComparing();
+    void tellHistoryChanged();
 
     /** Runs a user's command now, or when the running sequence ends. */
     void whenInstrumentFree (std::function<void()> command);
@@ -255,6 +299,11 @@ private:
     PresetCommands commands;
     int selectedSlot = -1, selectedLibraryRow = -1;
     int sequenceDepth = 0;
+    SoundHistory history { services.scheduler, [this] (const SoundHistory::Snapshot& s, bool whole)
+                           { restoreSnapshot (s, whole); } };
+    std::optional<BXVandoriumPreset> storedPreset;
+    BXVandoriumPreset editWhileComparing;
+    bool comparing = false;
     std::deque<std::function<void()>> heldCommands;
     Listeners<Listener> listeners;
     CallbackGuard guard;

@@ -87,6 +87,7 @@ void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String&
                                              const auto wasSelected = target.getSelectedLibraryRow() == row;
                                              current.presets[(size_t) row] = preset;
                                              saveLibrary();
+                                             target.presetSaved (preset);
                                              target.refreshLibraryList (row);
 
                                              // The selection did not change, so the list reports nothing: load
@@ -98,6 +99,7 @@ void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String&
 
     target.getCurrentLibrary().presets.push_back (preset);
     saveLibrary();
+    target.presetSaved (preset);
     target.refreshLibraryList ((int) target.getCurrentLibrary().presets.size() - 1);
 }
 

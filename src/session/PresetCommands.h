@@ -32,6 +32,11 @@ public:
     /** Sends a whole preset as the instrument's current sound. */
     virtual void sendPresetToDevice (const BXVandoriumPreset& preset) = 0;
 
+    /** A preset was saved into the current library: when it is the current
+        sound (under the name typed for it), that is now its stored version.
+    */
+    virtual void presetSaved (const BXVandoriumPreset& preset) = 0;
+
     /** Whether the instrument is there; tells the user otherwise. */
     virtual bool requireInstrument() = 0;
 

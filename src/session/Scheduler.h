@@ -16,6 +16,11 @@ public:
 
     /** Runs the work on the message thread after about that many milliseconds. */
     virtual void callAfter (int milliseconds, std::function<void()> work) = 0;
+
+    /** Milliseconds from an arbitrary start, for telling how far apart two
+        moments are.
+    */
+    virtual juce::uint32 now() const { return juce::Time::getMillisecondCounter(); }
 };
 
 /** The framework's timers. */

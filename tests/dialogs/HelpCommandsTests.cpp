@@ -151,10 +151,9 @@ TEST (Help, TheLogosTheMenuAndASecondRequestWhileOpen)
     rig.editor.click ("Brax Logo");
     EXPECT_EQ (rig.opener.opened, juce::StringArray (HelpCommands::makerWebsite));
 
-    // The menu: one menu, "Menu", with "Settings", a separator and the
-    // website, run as the same commands as the logos.
+    // The menus, run as the same commands as the logos and buttons.
     VandoriumEditorApplication::MainWindow::MenuBar menu (*rig.editor.main);
-    EXPECT_EQ (menu.getMenuBarNames(), juce::StringArray ("Menu"));
+    EXPECT_EQ (menu.getMenuBarNames(), juce::StringArray ({ "Menu", "Edit" }));
 
     juce::StringArray items;
     const auto popup = menu.getMenuForIndex (0, "Menu");
@@ -165,14 +164,14 @@ TEST (Help, TheLogosTheMenuAndASecondRequestWhileOpen)
         items.add (item.isSeparator ? "-" : item.text + (item.isEnabled ? "" : " disabled"));
 
         // As the menu runs a chosen item: through the commands, later.
-        if (! item.isSeparator)
+        if (item.itemID == EditorCommands::showSettings || item.itemID == EditorCommands::openWebsite)
         {
             ASSERT_EQ (item.commandManager, &rig.editor.main->getCommandManager());
             item.commandManager->invoke (juce::ApplicationCommandTarget::InvocationInfo (item.itemID), true);
         }
     }
 
-    EXPECT_EQ (items, juce::StringArray ({ "Settings", "-", "Brax Music's Website" }));
+    EXPECT_EQ (items, juce::StringArray ({ "Save Preset", "Library Manager", "-", "Settings", "Quick Start Guide", "-", "Brax Music's Website" }));
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     EXPECT_EQ (rig.runner.titles(), juce::StringArray ({ "Settings", "Settings" }));
     EXPECT_EQ (rig.opener.opened, juce::StringArray ({ HelpCommands::makerWebsite, HelpCommands::makerWebsite }));

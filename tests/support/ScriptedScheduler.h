@@ -40,7 +40,10 @@ public:
         }
     }
 
+    juce::uint32 now() const override { return time; }
+
     bool holding = false;
+    juce::uint32 time = 0; // moved on by the test
     std::vector<int> delays;
     std::deque<std::function<void()>> pending;
 };
