@@ -47,7 +47,7 @@ constexpr int width = 1024;
 constexpr int height = 768;
 constexpr juce::Point<int> viewOrigin { 433, 143 };
 
-inline const Items<20> children { {
+inline const Items<21> children { {
     { "Basic View Panel", { 433, 143, 591, 625 }, nullptr },
     { "Preset Volume", { 300, 150, 100, 100 }, "VOLUME" },
     { "Save Preset", { 22, 287, 92, 46 }, nullptr },
@@ -68,6 +68,7 @@ inline const Items<20> children { {
     { "Sync Progress Bar", { 375, 342, 20, 20 }, nullptr },
     { "Connection Status", { 372, 20, 280, 26 }, nullptr },
     { "Library Name", { 82, 346, 88, 16 }, nullptr }, // beside the "LIBRARY" caption
+    { "Preset State", { 96, 153, 173, 16 }, nullptr }, // beside the "PRESET" caption, over the name display
 } };
 } // namespace Main
 

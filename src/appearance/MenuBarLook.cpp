@@ -61,7 +61,7 @@ void MenuBarLook::drawPopupMenuBackground (juce::Graphics& g, int width, int hei
     g.drawRect (0, 0, width, height, 1);
 }
 
-void MenuBarLook::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator, bool isActive, bool isHighlighted, bool, bool, const juce::String& text, const juce::String&, const juce::Drawable*, const juce::Colour*)
+void MenuBarLook::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator, bool isActive, bool isHighlighted, bool isTicked, bool, const juce::String& text, const juce::String& shortcutKeyText, const juce::Drawable*, const juce::Colour*)
 {
     if (isSeparator)
     {
@@ -80,7 +80,27 @@ void MenuBarLook::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<in
 
     g.setColour ((isHighlighted && isActive ? light : dark).withMultipliedAlpha (isActive ? 1.0f : 0.4f));
     g.setFont (menuFont());
-    g.drawFittedText (text, r.reduced (10, 0), juce::Justification::centredLeft, 1);
+    auto textArea = r.reduced (10, 0);
+
+    // A command that is on (Compare) is marked before its name.
+    if (isTicked)
+        g.fillEllipse (textArea.removeFromLeft (14).toFloat().withSizeKeepingCentre (6.0f, 6.0f));
+
+    // The shortcut at the right, as desktops show it.
+    if (shortcutKeyText.isNotEmpty())
+    {
+        g.setFont (menuFont().withHeight (menuFont().getHeight() * 0.85f));
+        // "ctrl + shift + Z" reads "Ctrl+Shift+Z", as desktops print it.
+        auto keys = shortcutKeyText.replace (" + ", "+");
+
+        for (auto* word : { "ctrl", "shift", "alt", "cmd" })
+            keys = keys.replace (word, juce::String (word).substring (0, 1).toUpperCase() + juce::String (word).substring (1));
+
+        g.drawText (keys, textArea, juce::Justification::centredRight, true);
+        g.setFont (menuFont());
+    }
+
+    g.drawFittedText (text, textArea, juce::Justification::centredLeft, 1);
 }
 
 juce::Font MenuBarLook::getPopupMenuFont()
@@ -97,6 +117,7 @@ void MenuBarLook::getIdealPopupMenuItemSize (const juce::String& text, bool isSe
         return;
     }
 
+    // The text measured here holds the shortcut too; a tick mark may come first.
     idealHeight = 26;
-    idealWidth = menuFont().getStringWidth (text) + 44;
+    idealWidth = menuFont().getStringWidth (text) + 44 + 14;
 }

@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr const char* headerChildren[] = { "Preset Volume", "Save Preset", "Delete Preset", "Brax Logo", "Quick Save Preset", "Folder", "Sync", "Preset Name", "Vandorium Logo", "Sync Progress Bar", "Connection Status" };
+constexpr const char* headerChildren[] = { "Preset Volume", "Save Preset", "Delete Preset", "Brax Logo", "Quick Save Preset", "Folder", "Sync", "Preset Name", "Vandorium Logo", "Sync Progress Bar", "Connection Status", "Preset State" };
 
 // A name has at most 13 characters; each must show whole, never cut with "...".
 constexpr int longestName = 13;
@@ -52,6 +52,15 @@ HeaderComponent::HeaderComponent (EditorSession& s, VandoriumLookAndFeel& bigKno
     addAndMakeVisible (presetNameLabel);
 
     setUpCommandButton (productLogoButton, {}, EditorCommands::showSettings);
+
+    // The sound's state above the name display, in the captions' letters.
+    stateLabel.setFont (getFuturaFont (11.0f * getUiScale(), true));
+    stateLabel.setJustificationType (juce::Justification::centredRight);
+    stateLabel.setColour (juce::Label::textColourId, ProductPalette::focusFrame);
+    stateLabel.setBorderSize ({});
+    stateLabel.setMinimumHorizontalScale (0.7f);
+    stateLabel.setInterceptsMouseClicks (false, false);
+    addAndMakeVisible (stateLabel);
 
     syncProgressBar.setName ("Sync Progress Bar");
     addAndMakeVisible (syncProgressBar);
@@ -164,11 +173,9 @@ void HeaderComponent::showStoredState (bool modified, bool comparing)
     storedStateComparing = comparing;
 
     if (transientText.isEmpty())
-    {
-        presetNameLabel.leftMark = comparing ? "STORED" : "";
-        presetNameLabel.rightMark = modified && ! comparing ? "EDITED" : "";
-        presetNameLabel.repaint();
-    }
+        stateLabel.setText (comparing ? "COMPARING: THE STORED SOUND" : modified ? "EDITED"
+                                                                                 : "",
+                            juce::dontSendNotification);
 
     presetNameLabel.setTooltip (comparing  ? "The stored version of the sound: Compare again to go back to your edit"
                                 : modified ? "The sound differs from the preset it was loaded from; click to rename it"
@@ -193,27 +200,10 @@ void HeaderComponent::showInDisplay (const juce::String& caption, const juce::St
         return;
 
     presetNameLabel.setText (text, juce::dontSendNotification);
-    presetNameLabel.leftMark = caption;
-    presetNameLabel.rightMark = {};
-    presetNameLabel.repaint();
+    stateLabel.setText (caption, juce::dontSendNotification);
 
     if (milliseconds > 0)
         startTimer (milliseconds);
-}
-
-void HeaderComponent::NameDisplay::paint (juce::Graphics& g)
-{
-    juce::Label::paint (g);
-
-    if (leftMark.isEmpty() && rightMark.isEmpty())
-        return;
-
-    // Small letters in the LCD's top corners, in its own ink.
-    const auto area = getLocalBounds().reduced (proportionOfWidth (0.04f), proportionOfHeight (0.06f));
-    g.setColour (findColour (juce::Label::textColourId).withMultipliedAlpha (0.75f));
-    g.setFont (getFuturaFont ((float) getHeight() * 0.2f, true));
-    g.drawText (leftMark, area, juce::Justification::topLeft, true);
-    g.drawText (rightMark, area, juce::Justification::topRight, true);
 }
 
 void HeaderComponent::showSyncState (DeviceLink::SyncState state)

@@ -33,19 +33,20 @@ public:
     /** The connection line: connected, not connected or synchronising. */
     void showConnection (bool connected);
 
-    /** The name display's small marks: "EDITED" while the sound differs from
-        its stored version, "STORED" while that version is compared.
+    /** The line above the name display: "EDITED" while the sound differs
+        from its stored version, "COMPARING: THE STORED SOUND" while that
+        version is compared.
     */
     void showStoredState (bool modified, bool comparing);
 
-    /** Shows a text in the name display in place of the name, with a small
-        caption above it ("CUTOFF" over "64 %"), for a while or, with 0
-        milliseconds, until cleared; an empty text shows the name again.
+    /** Shows a text in the name display in place of the name, with its
+        caption on the line above ("CUTOFF" over "64 %"), for a while or,
+        with 0 milliseconds, until cleared; an empty text shows the name again.
     */
     void showInDisplay (const juce::String& caption, const juce::String& text, int milliseconds = 0);
     void clearDisplay() { showInDisplay ({}, {}); }
     juce::String getDisplayedText() const { return presetNameLabel.getText(); }
-    juce::String getDisplayedMarks() const { return (presetNameLabel.leftMark + " " + presetNameLabel.rightMark).trim(); }
+    juce::String getStateText() const { return stateLabel.getText(); }
 
     void resized() override;
 
@@ -80,16 +81,12 @@ private:
             juce::Label::focusLost (cause);
             repaint();
         }
-
-        /** The label, and its small marks in the LCD's corners. */
-        void paint (juce::Graphics& g) override;
-
-        juce::String leftMark, rightMark;
     };
 
     NameDisplay presetNameLabel { "Preset Name", "label text" };
     CommandButton saveButton { "Save Preset" }, deleteButton { "Delete Preset" }, brandLogoButton { "Brax Logo" },
         quickSaveButton { "Quick Save Preset" }, folderButton { "Folder" }, syncButton { "Sync" }, productLogoButton { "Vandorium Logo" };
+    juce::Label stateLabel { "Preset State" };
     juce::ProgressBar syncProgressBar;
     ConnectionStatus connectionStatus;
     bool connected = false;
