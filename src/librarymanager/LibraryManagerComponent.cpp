@@ -227,7 +227,7 @@ void LibraryManagerComponent::updateCommandButtons()
     show ("Rename", catalogue.isUserLibrary (row));
     show ("Delete", catalogue.isUserLibrary (row));
     show ("Save", catalogue.isUserLibrary (row));
-    show ("Undo", undo.hasRecord());
+    show ("Undo", history.hasRecord());
     show ("Send All", row >= 1 && row < (int) catalogue.size());
     show ("New", true);
     show ("load", true);
@@ -304,8 +304,20 @@ void LibraryManagerComponent::renameLibrary()
                                                                                                                                          if (! typed.has_value() || now < 0)
                                                                                                                                              return;
 
-                                                                                                                                         report (catalogue.renameLibrary (now, *typed));
-                                                                                                                                         refreshLists(); }));
+                                                                                                                                         renameTo (now, *typed); }));
+}
+
+void LibraryManagerComponent::renameTo (int row, const juce::String& typed)
+{
+    const auto identityBefore = catalogue.identityOf (row);
+    const auto oldName = catalogue.getLibrary ((size_t) row).getName();
+    const auto outcome = catalogue.renameLibrary (row, typed);
+
+    if (outcome.done)
+        history.keep (LibraryHistory::Rename { identityBefore, catalogue.identityOf (row), oldName, catalogue.getLibrary ((size_t) row).getName() });
+
+    report (outcome);
+    refreshLists();
 }
 
 void LibraryManagerComponent::deleteLibrary()
@@ -323,7 +335,7 @@ void LibraryManagerComponent::deleteLibrary()
                                             // Only the library the user agreed to delete.
                                             if (const auto now = catalogue.rowWithIdentity (identity); yes && now >= 0)
                                             {
-                                                report (catalogue.deleteLibrary (now));
+                                                report (history.deleteLibrary (catalogue, now));
                                                 showLibraries (-1);
                                             } }));
 }
@@ -383,7 +395,7 @@ void LibraryManagerComponent::exportTo (juce::uint64 identity, const juce::File&
 void LibraryManagerComponent::undoLastDrop()
 {
     // Refused before the question when it cannot be done.
-    if (const auto refusal = undo.refusal (catalogue); refusal.isNotEmpty())
+    if (const auto refusal = history.refusal (catalogue); refusal.isNotEmpty())
     {
         dialogs().showNotice ("Error", refusal);
         return;
@@ -394,8 +406,14 @@ void LibraryManagerComponent::undoLastDrop()
                                                                                     if (! yes)
                                                                                         return;
 
-                                                                                    report (undo.undo (catalogue));
-                                                                                    refreshLists(); }));
+                                                                                    const auto outcome = history.undo (catalogue);
+                                                                                    report (outcome);
+
+                                                                                    // A library brought back is shown selected.
+                                                                                    if (outcome.done && outcome.selectedRow >= 0 && outcome.selectedRow != selectedLibraryRow())
+                                                                                        showLibraries (outcome.selectedRow);
+                                                                                    else
+                                                                                        refreshLists(); }));
 }
 
 void LibraryManagerComponent::sendAll()
@@ -455,7 +473,7 @@ void LibraryManagerComponent::handleListDrop (BXLibraryManagerListBox& source, i
                                                      if (! yes || decision.targetRow < 0 || decision.sourceRow < 0)
                                                          return;
 
-                                                     report (LibraryDrops::apply (decision, catalogue, undo));
+                                                     report (LibraryDrops::apply (decision, catalogue, history));
                                                      refreshLists(); }));
 }
 

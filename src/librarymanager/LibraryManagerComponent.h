@@ -10,7 +10,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The library manager's content: every library beside the presets of the
-    selected one, the seven commands, merging by drag and drop with one undo,
+    selected one, the seven commands, merging by drag and drop, an undo of every merge, rename and deletion while it is open,
     and the preview of a preset on the instrument. The rules live in
     LibraryCatalogue and LibraryDrops; this lays them out and asks the user.
 */
@@ -44,6 +44,7 @@ public:
     void deleteLibrary();
     void importLibrary();
     void exportLibrary();
+    /** "UNDO": the newest merge, rename or deletion, one at a time. */
     void undoLastDrop();
     void sendAll();
 
@@ -60,6 +61,7 @@ private:
 
     void showLibraries (int rowToSelect);
     void refreshLists();
+    void renameTo (int row, const juce::String& typed);
     void exportTo (juce::uint64 identity, const juce::File& chosen);
     UserDialogs& dialogs() { return session.getDialogs(); }
     void showPresetsOf (BXVandoriumLibrary* library);
@@ -71,7 +73,7 @@ private:
 
     EditorSession& session;
     LibraryCatalogue catalogue;
-    LibraryDrops::Undo undo;
+    LibraryHistory history; // its deleted libraries' files go when the manager closes
     BXVandoriumLibrary noLibrary; // what the presets list shows with no library selected
 
     // Before the children: the looks outlive them.

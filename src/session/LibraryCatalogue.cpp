@@ -78,6 +78,12 @@ int LibraryCatalogue::rowWithIdentity (juce::uint64 identity) const
     return -1;
 }
 
+void LibraryCatalogue::adoptIdentity (int row, juce::uint64 identity)
+{
+    if (row >= 1 && row < (int) libraries.size() && ! libraries[(size_t) row].isVirtual)
+        identities[libraries[(size_t) row].getFilePath()] = identity;
+}
+
 void LibraryCatalogue::forgetIdentity (const juce::String& path)
 {
     identities.erase (path);
@@ -172,14 +178,15 @@ LibraryCatalogue::Outcome LibraryCatalogue::renameLibrary (int row, juce::String
     return { true, {}, row };
 }
 
-LibraryCatalogue::Outcome LibraryCatalogue::deleteLibrary (int row)
+LibraryCatalogue::Outcome LibraryCatalogue::deleteLibrary (int row, const juce::File& keepAs)
 {
     if (! isUserLibrary (row))
         return {};
 
     const auto file = fileForPath (libraries[(size_t) row].getFilePath());
+    const auto gone = keepAs != juce::File() ? file.moveFileTo (keepAs) : file.deleteFile();
 
-    if (file.exists() && ! file.deleteFile())
+    if (file.exists() && ! gone)
         return { false, "The library file could not be deleted:\n" + file.getFullPathName(), row };
 
     forgetIdentity (libraries[(size_t) row].getFilePath());

@@ -56,6 +56,14 @@ public:
     /** The row of the library with that identity, or -1 when it is gone. */
     int rowWithIdentity (juce::uint64 identity) const;
 
+    /** Gives a library back an identity it had (an undone rename or
+        deletion brings back the same library).
+    */
+    void adoptIdentity (int row, juce::uint64 identity);
+    void adoptIdentity (const juce::String& path, juce::uint64 identity) { identities[path] = identity; }
+
+    const juce::String& getLibraryFolder() const noexcept { return libraryFolder; }
+
     //==============================================================================
     /** "NEW LIBRARY n" for the first n from 1 that no library file uses. */
     juce::String proposeNewName() const;
@@ -69,9 +77,10 @@ public:
     Outcome renameLibrary (int row, juce::String name);
 
     /** "Delete" of the user library at a row; when no user library remains,
-        an empty "DEFAULT" takes its place.
+        an empty "DEFAULT" takes its place. With keepAs, the file is moved
+        there instead of deleted.
     */
-    Outcome deleteLibrary (int row);
+    Outcome deleteLibrary (int row, const juce::File& keepAs = {});
 
     /** "load": copies a library file from anywhere into the library folder
         (" 2", " 3", ... before the extension when the name is taken). A

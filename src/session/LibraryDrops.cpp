@@ -101,7 +101,7 @@ Decision decide (Kind kind, int selectedRow, int draggedRow, int targetRow, cons
     return {};
 }
 
-LibraryCatalogue::Outcome apply (const Decision& decision, LibraryCatalogue& catalogue, Undo& undo)
+LibraryCatalogue::Outcome apply (const Decision& decision, LibraryCatalogue& catalogue, LibraryHistory& history)
 {
     if (decision.question.isEmpty() || ! isRow (decision.targetRow, catalogue) || ! isRow (decision.sourceRow, catalogue))
         return {};
@@ -132,48 +132,11 @@ LibraryCatalogue::Outcome apply (const Decision& decision, LibraryCatalogue& cat
         return { false, "The library file could not be written:\n" + target.getFilePath(), decision.targetRow };
     }
 
-    undo.keep ({ catalogue.identityOf (decision.targetRow), before, target.presets });
+    history.keep (LibraryHistory::Merge { catalogue.identityOf (decision.targetRow), before, target.presets });
 
     // "ALL" shows, and gives in a later drop, what the libraries now hold.
     catalogue.rebuildAll();
     return { true, {}, decision.targetRow };
 }
 
-juce::String Undo::refusal (const LibraryCatalogue& catalogue) const
-{
-    if (! record.has_value())
-        return "Nothing to undo";
-
-    const auto row = catalogue.rowWithIdentity (record->identity);
-    const auto& name = record->before.getName();
-
-    if (row < 0)
-        return "The library '" + name + "' was deleted, renamed or replaced since the merge: nothing was undone.";
-
-    if (catalogue.getLibraries()[(size_t) row].presets != record->after)
-        return "The library '" + name + "' has changed since the merge: nothing was undone.";
-
-    return {};
-}
-
-LibraryCatalogue::Outcome Undo::undo (LibraryCatalogue& catalogue)
-{
-    if (const auto why = refusal (catalogue); why.isNotEmpty())
-        return { false, why, -1 };
-
-    const auto row = catalogue.rowWithIdentity (record->identity);
-    auto& library = catalogue.getLibrary ((size_t) row);
-    const auto current = library;
-    library.presets = record->before.presets;
-
-    if (! library.save())
-    {
-        library = current;
-        return { false, "The library file could not be written:\n" + library.getFilePath(), row };
-    }
-
-    catalogue.rebuildAll();
-    record.reset();
-    return { true, {}, row };
-}
 } // namespace LibraryDrops

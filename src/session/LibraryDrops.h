@@ -1,12 +1,13 @@
 #pragma once
 
 #include "LibraryCatalogue.h"
+#include "LibraryHistory.h"
 
 #include <optional>
 
 /** The library manager's drag and drop merges, as rules without a window:
     what a drop onto a row means (a refusal, or a question and then a
-    merge), and the one-level undo of the last merge.
+    merge). The history undoes them.
 */
 namespace LibraryDrops
 {
@@ -35,42 +36,8 @@ struct Decision
 */
 Decision decide (Kind kind, int selectedRow, int draggedRow, int targetRow, const LibraryCatalogue& catalogue);
 
-/** The single undo record: the library a merge changed (by identity, not
-    by name or path), a copy of it from just before the change, and what
-    the merge left in it.
+/** Applies a decision answered "YES": adds the preset or presets, saves
+    the target and records the merge in the history.
 */
-class Undo final
-{
-public:
-    struct Record
-    {
-        juce::uint64 identity = 0;
-        BXVandoriumLibrary before;
-        std::vector<BXVandoriumPreset> after;
-    };
-
-    bool hasRecord() const noexcept { return record.has_value(); }
-    const std::optional<Record>& getRecord() const noexcept { return record; }
-
-    /** Why the undo cannot be done, for an "Error" box, or empty when it
-        can: there is no record, or the library was deleted, renamed or
-        replaced since, or its presets are no longer what the merge left.
-    */
-    juce::String refusal (const LibraryCatalogue& catalogue) const;
-
-    /** Restores the record into its library and saves it; the record goes.
-        When refused, nothing is written and the record stays.
-    */
-    LibraryCatalogue::Outcome undo (LibraryCatalogue& catalogue);
-
-    void keep (Record r) { record = std::move (r); }
-
-private:
-    std::optional<Record> record;
-};
-
-/** Applies a decision answered "YES": keeps the target in the undo record,
-    adds the preset or presets and saves the target.
-*/
-LibraryCatalogue::Outcome apply (const Decision& decision, LibraryCatalogue& catalogue, Undo& undo);
+LibraryCatalogue::Outcome apply (const Decision& decision, LibraryCatalogue& catalogue, LibraryHistory& history);
 } // namespace LibraryDrops

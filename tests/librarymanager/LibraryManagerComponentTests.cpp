@@ -313,7 +313,7 @@ TEST (LibraryManager, SendAllSendsTheBytesOfTheExportedBankFile)
     EXPECT_EQ (rig.instrument.getBank(), BankDumpFile::read (exported).presets);
 }
 
-TEST (LibraryManager, UndoNeverWritesALibraryThatTookTheChangedOnesName)
+TEST (LibraryManager, UndoWalksBackMergesRenamesAndDeletionsWithoutHarmingAnother)
 {
     // Drop onto BASS, delete BASS, rename PADS to BASS, UNDO: PADS' presets
     // exist nowhere else and must stay.
@@ -352,13 +352,26 @@ TEST (LibraryManager, UndoNeverWritesALibraryThatTookTheChangedOnesName)
     rig.manager->renameLibrary();
     ASSERT_EQ (namesIn ("BASS"), (juce::StringArray { "PADS 1", "PADS 2", "PADS 3" }));
 
-    // Refused before any question, and nothing written.
-    rig.dialogs.boxes.clear();
-    rig.manager->undoLastDrop();
-    ASSERT_EQ (rig.dialogs.boxes.size(), 1u);
-    EXPECT_EQ (rig.dialogs.boxes[0].kind, "notice");
-    EXPECT_EQ (rig.dialogs.boxes[0].message, "The library 'BASS' was deleted, renamed or replaced since the merge: nothing was undone.");
-    EXPECT_EQ (namesIn ("BASS"), (juce::StringArray { "PADS 1", "PADS 2", "PADS 3" }));
+    // UNDO walks back in order, and PADS' presets are never written over:
+    // the rename first (PADS again), then the deletion (the old BASS, merged),
+    // then the merge.
+    const auto undoOnce = [&]
+    {
+        rig.dialogs.confirmations = { true };
+        rig.manager->undoLastDrop();
+        EXPECT_TRUE (rig.dialogs.ofKind ("notice").empty()) << rig.dialogs.ofKind ("notice").front().message;
+    };
+
+    undoOnce();
+    EXPECT_EQ (namesIn ("PADS"), (juce::StringArray { "PADS 1", "PADS 2", "PADS 3" }));
+    EXPECT_FALSE (juce::File (rig.settings.libraryFolder + "BASS.vandorium").exists());
+    undoOnce();
+    EXPECT_EQ (namesIn ("BASS").size(), 5);
+    EXPECT_EQ (rig.libraries().getSelectedRow(), rowOf ("BASS")) << "the library brought back is selected";
+    undoOnce();
+    EXPECT_EQ (namesIn ("BASS"), (juce::StringArray { "BASS 1", "BASS 2" }));
+    EXPECT_EQ (namesIn ("PADS"), (juce::StringArray { "PADS 1", "PADS 2", "PADS 3" }));
+    EXPECT_FALSE (rig.visible ("Undo"));
 }
 
 TEST (LibraryManager, ARefusalThatNeedsNoAnswerComesBeforeAnyQuestion)

@@ -90,9 +90,9 @@ TEST_F (LibraryDropsTest, EveryRefusalInItsCheckOrder)
     }
 }
 
-TEST_F (LibraryDropsTest, MergesAskThenWriteAndUndoTakesBackTheLastOnly)
+TEST_F (LibraryDropsTest, MergesAskThenWriteAndUndoTakesThemBackNewestFirst)
 {
-    LibraryDrops::Undo undo;
+    LibraryHistory undo;
 
     // A preset of "ALL" (row 0 selected) onto A.
     auto decision = LibraryDrops::decide (Kind::presetOntoLibrary, 0, 5, 3, *catalogue);
@@ -109,12 +109,14 @@ TEST_F (LibraryDropsTest, MergesAskThenWriteAndUndoTakesBackTheLastOnly)
     // The record is the library of the last merge. (A drop answered "NO"
     // is the manager's business: see the library manager's tests.)
     ASSERT_TRUE (undo.hasRecord());
-    EXPECT_EQ (undo.getRecord()->before.getName(), "B");
+    EXPECT_EQ (std::get<LibraryHistory::Merge> (undo.newest()).before.getName(), "B");
 
-    // Undo takes back the second merge only, once.
+    // Undo takes back the second merge, then the first, then nothing.
     EXPECT_TRUE (undo.undo (*catalogue).done);
     EXPECT_EQ (namesOnDisk ("B"), (juce::StringArray { "B1", "B2", "B3" }));
     EXPECT_EQ (namesOnDisk ("A"), (juce::StringArray { "A1", "A2", "A2" }));
+    EXPECT_TRUE (undo.undo (*catalogue).done);
+    EXPECT_EQ (namesOnDisk ("A"), (juce::StringArray { "A1", "A2" }));
     EXPECT_EQ (undo.undo (*catalogue).error, "Nothing to undo");
 
     // A library onto the presets list of another one merges too.
@@ -163,7 +165,7 @@ TEST_F (LibraryDropsTest, UndoWritesOnlyTheLibraryItChanged)
     {
         SCOPED_TRACE (c.what);
         startAgain();
-        LibraryDrops::Undo undo;
+        LibraryHistory undo;
         const auto decision = LibraryDrops::decide (Kind::libraryOntoLibrary, 3, 3, 4, *catalogue); // A onto B
         ASSERT_TRUE (LibraryDrops::apply (decision, *catalogue, undo).done);
 
@@ -180,7 +182,7 @@ TEST_F (LibraryDropsTest, UndoWritesOnlyTheLibraryItChanged)
 
     // Untouched since, the same library is found again after the folder is re-read.
     startAgain();
-    LibraryDrops::Undo undo;
+    LibraryHistory undo;
     ASSERT_TRUE (LibraryDrops::apply (LibraryDrops::decide (Kind::libraryOntoLibrary, 3, 3, 4, *catalogue), *catalogue, undo).done);
     catalogue->reload();
     EXPECT_TRUE (undo.refusal (*catalogue).isEmpty()) << undo.refusal (*catalogue);
@@ -188,9 +190,54 @@ TEST_F (LibraryDropsTest, UndoWritesOnlyTheLibraryItChanged)
     EXPECT_EQ (namesOnDisk ("B"), (juce::StringArray { "B1", "B2", "B3" }));
 }
 
+TEST_F (LibraryDropsTest, MergesRenamesAndDeletionsAreUndoneInOrder)
+{
+    LibraryHistory history;
+    const auto keptFiles = [this]
+    { return juce::File (temp.libraryFolder()).findChildFiles (juce::File::findFiles, false, "*.deleted-*").size(); };
+
+    // A onto B; B renamed to BASS; BASS deleted.
+    ASSERT_TRUE (LibraryDrops::apply (LibraryDrops::decide (Kind::libraryOntoLibrary, 3, 3, 4, *catalogue), *catalogue, history).done);
+    const auto before = catalogue->identityOf (catalogue->rowOf ("B"));
+    ASSERT_TRUE (catalogue->renameLibrary (catalogue->rowOf ("B"), "BASS").done);
+    history.keep (LibraryHistory::Rename { before, catalogue->identityOf (catalogue->rowOf ("BASS")), "B", "BASS" });
+    ASSERT_TRUE (history.deleteLibrary (*catalogue, catalogue->rowOf ("BASS")).done);
+    EXPECT_EQ (catalogue->rowOf ("BASS"), -1);
+    EXPECT_FALSE (juce::File (temp.libraryFolder() + "BASS.vandorium").exists());
+    EXPECT_EQ (keptFiles(), 1) << "the deleted file is kept aside";
+    EXPECT_EQ (LibraryCatalogue (temp.libraryFolder(), temp.resources()).rowOf ("BASS"), -1) << "and not listed";
+
+    // The deletion undone: BASS is back with the merged presets.
+    auto outcome = history.undo (*catalogue);
+    ASSERT_TRUE (outcome.done) << outcome.error;
+    EXPECT_EQ (outcome.selectedRow, catalogue->rowOf ("BASS"));
+    EXPECT_EQ (namesOnDisk ("BASS"), (juce::StringArray { "B1", "B2", "B3", "A1", "A2" }));
+
+    // The rename undone: B again; then the merge, on the same library.
+    ASSERT_TRUE (history.undo (*catalogue).done);
+    EXPECT_EQ (catalogue->rowOf ("BASS"), -1);
+    ASSERT_TRUE (history.undo (*catalogue).done);
+    EXPECT_EQ (namesOnDisk ("B"), (juce::StringArray { "B1", "B2", "B3" }));
+    EXPECT_FALSE (history.hasRecord());
+
+    // A deletion whose name was taken again since is refused; the kept
+    // file goes with the history.
+    {
+        LibraryHistory later;
+        ASSERT_TRUE (later.deleteLibrary (*catalogue, catalogue->rowOf ("A")).done);
+        write (temp.libraryFolder() + "A.vandorium", "NEW", 1);
+        catalogue->reload();
+        EXPECT_EQ (later.undo (*catalogue).error, "A library called 'A' exists now: nothing was undone.");
+        EXPECT_EQ (namesOnDisk ("A"), juce::StringArray ("NEW1"));
+        EXPECT_EQ (keptFiles(), 1);
+    }
+
+    EXPECT_EQ (keptFiles(), 0);
+}
+
 TEST_F (LibraryDropsTest, AMergeThatCannotBeWrittenChangesNothingAndSaysSo)
 {
-    LibraryDrops::Undo undo;
+    LibraryHistory undo;
     juce::File (temp.libraryFolder() + "A.vandorium").deleteFile();
     juce::File (temp.libraryFolder() + "A.vandorium").createDirectory(); // the file's place is taken
 
