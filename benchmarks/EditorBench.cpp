@@ -1,15 +1,32 @@
 #include "EditorBench.h"
 
+#include <malloc.h>
+
 #include "BenchUtil.h"
 
 #include "device/SimulatedInstrument.h"
 #include "device/VirtualMidiBackend.h"
 #include "editor/FindComponent.h"
 #include "editor/MainComponent.h"
+#include "model/ParameterTable.h"
 #include "session/SilentUserDialogs.h"
 
 namespace
 {
+/** Time that moves on only when told, so that every knob move is a step of its own. */
+struct SteppedClock final : public Scheduler
+{
+    void callAfter (int, std::function<void()> work) override { work(); }
+    juce::uint32 now() const override { return time; }
+    juce::uint32 time = 0;
+};
+
+/** Bytes the heap hands out now (glibc). */
+size_t heapBytesInUse()
+{
+    return mallinfo2().uordblks;
+}
+
 /** Two presets that differ in every control the views show. */
 std::pair<BXVandoriumPreset, BXVandoriumPreset> contrastingPresets()
 {
@@ -61,6 +78,9 @@ void runEditorBenchmarks()
     SilentUserDialogs dialogs;
     InstantScheduler scheduler;
 
+    double viewMove = 0.0;
+    constexpr int viewMoves = 2000;
+
     {
         EditorSession session ({ ports, settings, dialogs, scheduler });
         MainComponent main (session);
@@ -95,6 +115,102 @@ void runEditorBenchmarks()
             printFigure ("move \"" + juce::String (name) + "\" to its bytes (target < 20)", 1000.0 * moveTime / moves, "us");
             printFigure ("  MIDI messages sent per move", (double) messages.load() / (5.0 * moves), "");
         }
+
+        std::cout << "History\n";
+
+        // A knob turned with the mouse (one gesture, one step), up to the bytes.
+        {
+            auto* knob = findComponent<juce::Slider> (main, "Filter Cutoff");
+            viewMove = medianMilliseconds (9, [&]
+                                           {
+                                               session.beginGesture();
+                                               for (int i = 0; i < viewMoves; ++i)
+                                                   knob->setValue (knob->getMinimum() + 1 + (i % 100), juce::sendNotificationSync);
+                                               session.endGesture(); })
+                       / viewMoves;
+            printFigure ("move \"Filter Cutoff\" to its bytes in a gesture, history on", 1000.0 * viewMove, "us");
+        }
+
+        session.loadPresetIntoEditor (first, juce::sendNotificationSync);
+        session.loadPresetIntoEditor (second, juce::sendNotificationSync);
+        constexpr int rounds = 200;
+        double undoTime = 0.0, redoTime = 0.0;
+        messages = 0;
+
+        for (int i = 0; i < rounds; ++i)
+        {
+            auto start = juce::Time::getMillisecondCounterHiRes();
+            session.undo();
+            undoTime += juce::Time::getMillisecondCounterHiRes() - start;
+            start = juce::Time::getMillisecondCounterHiRes();
+            session.redo();
+            redoTime += juce::Time::getMillisecondCounterHiRes() - start;
+        }
+
+        printFigure ("undo of a load, the whole preset sent (target < 1)", undoTime / rounds, "ms");
+        printFigure ("redo of a load (target < 1)", redoTime / rounds, "ms");
+        printFigure ("  MIDI messages sent per undo and redo", (double) messages.load() / (2.0 * rounds), "");
+    }
+
+    {
+        // Without a window: a knob move through the session (a step recorded
+        // each time) against the same move on a bare sound with no history.
+        SteppedClock clock;
+        EditorSession session ({ ports, settings, dialogs, clock });
+        session.openDevicePorts();
+        CurrentSound bare (session.getSender());
+        const auto* cutoff = ParameterTable::find ("Filter Cutoff");
+        constexpr int moves = 2000;
+
+        // What the history adds to a move of a gesture: the session's move
+        // (no window listens) against the same move on a bare sound.
+        const auto [sessionMove, bareMove] = fastestOfPaired (9, [&]
+                                                              {
+                                                                  session.beginGesture();
+                                                                  for (int i = 0; i < moves; ++i)
+                                                                      session.setParameter (*cutoff, 1 + (i % 100));
+                                                                  session.endGesture(); },
+                                                              [&]
+                                                              {
+                                                                  for (int i = 0; i < moves; ++i)
+                                                                      bare.setParameter (*cutoff, 1 + (i % 100)); });
+        const auto share = std::max (0.0, (sessionMove - bareMove) / moves);
+        printFigure ("the history's share of that gesture move", 1000.0 * share, "us");
+        printFigure ("  the move against the same without history (target < 1.2)", viewMove / std::max (1.0e-9, viewMove - share), "x");
+
+        const auto [withHistory, without] = fastestOfPaired (9, [&]
+                                                             {
+                                                                 for (int i = 0; i < moves; ++i)
+                                                                 {
+                                                                     clock.time += SoundHistory::burstMs + 1;
+                                                                     session.setParameter (*cutoff, 1 + (i % 100));
+                                                                 } },
+                                                             [&]
+                                                             {
+                                                                 for (int i = 0; i < moves; ++i)
+                                                                     bare.setParameter (*cutoff, 1 + (i % 100)); });
+        const auto worstShare = std::max (0.0, (withHistory - without) / moves);
+        printFigure ("the history's share when every move is a step (worst case)", 1000.0 * worstShare, "us");
+        printFigure ("  the move against the same without history", viewMove / std::max (1.0e-9, viewMove - worstShare), "x");
+    }
+
+    {
+        // A fresh session: 10,000 knob steps, each its own.
+        SteppedClock clock;
+        EditorSession session ({ ports, settings, dialogs, clock });
+        const auto* cutoff = ParameterTable::find ("Filter Cutoff");
+        malloc_trim (0);
+        const auto before = heapBytesInUse();
+
+        for (int i = 0; i < 10000; ++i)
+        {
+            clock.time += SoundHistory::burstMs + 1;
+            session.setParameter (*cutoff, i % 2 == 0 ? 10 : 20);
+        }
+
+        const auto after = heapBytesInUse();
+        printFigure ("10,000 knob steps in the history (target < 5)", (double) (after - before) / (1024.0 * 1024.0), "MB");
+        printFigure ("  steps kept", session.getHistory().getNumSteps(), "");
     }
 
     folder.deleteRecursively();

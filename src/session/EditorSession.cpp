@@ -49,6 +49,27 @@ void EditorSession::setParameter (const juce::String& controlName, int value)
         setParameter (*parameter, value);
 }
 
+namespace
+{
+/** Each control's name as a string made once: the history names its steps
+    with it, and a knob's moves must not each build one.
+*/
+const juce::String& nameOf (const ParameterTable::Parameter& parameter)
+{
+    static const auto names = []
+    {
+        std::vector<juce::String> made;
+
+        for (const auto& p : ParameterTable::parameters())
+            made.emplace_back (p.controlName);
+
+        return made;
+    }();
+
+    return names[(size_t) CurrentSound::indexOf (parameter)];
+}
+} // namespace
+
 void EditorSession::setParameter (const ParameterTable::Parameter& parameter, int value)
 {
     whenInstrumentFree ([this, &parameter, value]
@@ -61,7 +82,7 @@ void EditorSession::setParameter (const ParameterTable::Parameter& parameter, in
 
                             // The instrument-wide knobs are settings, not part of the sound.
                             if (parameter.presetField != nullptr)
-                                recordChange (SoundHistory::Kind::knob, parameter.controlName, parameter.controlName, before); });
+                                recordChange (SoundHistory::Kind::knob, nameOf (parameter), nameOf (parameter), before); });
 }
 
 void EditorSession::chooseItem (const juce::String& controlName, int itemIndex)
@@ -74,7 +95,7 @@ void EditorSession::chooseItem (const juce::String& controlName, int itemIndex)
 
                                 const auto before = snapshot();
                                 tellSoundChanged (sound.chooseItem (*parameter, itemIndex));
-                                recordChange (SoundHistory::Kind::edit, parameter->controlName, parameter->controlName, before); });
+                                recordChange (SoundHistory::Kind::edit, nameOf (*parameter), nameOf (*parameter), before); });
 }
 
 //==============================================================================
@@ -161,7 +182,7 @@ void EditorSession::restoreSnapshot (const SoundHistory::Snapshot& s, bool whole
 
 bool EditorSession::isModified() const
 {
-    return storedPreset.has_value() && (comparing ? editWhileComparing : sound.getPreset()) != *storedPreset;
+    return storedPreset != nullptr && (comparing ? editWhileComparing : sound.getPreset()) != *storedPreset;
 }
 
 void EditorSession::toggleCompare()
@@ -218,7 +239,7 @@ void EditorSession::presetSaved (const BXVandoriumPreset& saved)
     if (saved.name != sound.getPreset().name)
         sound.rename (saved.name);
 
-    storedPreset = sound.getPreset();
+    storedPreset = std::make_shared<const BXVandoriumPreset> (sound.getPreset());
     listeners.call ([] (Listener& l)
                     { l.soundChanged ({}); });
     tellHistoryChanged();
@@ -303,7 +324,7 @@ void EditorSession::loadPresetIntoEditor (const BXVandoriumPreset& preset, juce:
     // A step of the history: one undo brings the edit back.
     const auto before = snapshot();
     sound.load (preset, notification != juce::dontSendNotification);
-    storedPreset = sound.getPreset();
+    storedPreset = std::make_shared<const BXVandoriumPreset> (sound.getPreset());
     history.record (SoundHistory::Kind::load, "Load " + preset.name, {}, before, snapshot());
     tellHistoryChanged();
     listeners.call ([notification] (Listener& l)
@@ -400,7 +421,7 @@ void EditorSession::replaceDevicePreset (const BXVandoriumPreset& preset, int sl
     // The slot holds the sound now: that is its stored version.
     if (preset == sound.getPreset())
     {
-        storedPreset = preset;
+        storedPreset = std::make_shared<const BXVandoriumPreset> (preset);
         tellHistoryChanged();
     }
 }

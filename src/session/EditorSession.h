@@ -160,7 +160,7 @@ public:
     /** The version the sound was loaded from (a library preset or a slot of
         the instrument, or the preset just saved or stored), if any.
     */
-    const std::optional<BXVandoriumPreset>& getStoredVersion() const noexcept { return storedPreset; }
+    const BXVandoriumPreset* getStoredVersion() const noexcept { return storedPreset.get(); }
 
     /** Whether the sound being edited differs from its stored version. */
     bool isModified() const;
@@ -301,7 +301,7 @@ private:
     int sequenceDepth = 0;
     SoundHistory history { services.scheduler, [this] (const SoundHistory::Snapshot& s, bool whole)
                            { restoreSnapshot (s, whole); } };
-    std::optional<BXVandoriumPreset> storedPreset;
+    std::shared_ptr<const BXVandoriumPreset> storedPreset; // shared with the history's steps
     BXVandoriumPreset editWhileComparing;
     bool comparing = false;
     std::deque<std::function<void()>> heldCommands;

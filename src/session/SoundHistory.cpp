@@ -33,17 +33,8 @@ public:
     // Every step weighs the same: the history keeps a number of steps.
     int getSizeInUnits() override { return 1; }
 
-    juce::UndoableAction* createCoalescedAction (juce::UndoableAction* next) override
-    {
-        auto* later = dynamic_cast<Step*> (next);
-
-        if (later == nullptr || kind != Kind::knob || later->kind != Kind::knob || later->control != control)
-            return nullptr;
-
-        auto* merged = new Step (history, kind, control, before, later->after);
-        merged->firstPerform = later->firstPerform;
-        return merged;
-    }
+    /** A move more of the same gesture or burst: the step ends further on. */
+    void extendTo (const Snapshot& later) { after = later; }
 
 private:
     SoundHistory& history;
@@ -63,6 +54,7 @@ void SoundHistory::beginGesture()
 {
     inGesture = true;
     gestureStepOpen = false;
+    openStep = nullptr;
 }
 
 void SoundHistory::endGesture()
@@ -70,6 +62,7 @@ void SoundHistory::endGesture()
     inGesture = false;
     gestureStepOpen = false;
     lastWasKnob = false; // the next move is a step of its own
+    openStep = nullptr;
 }
 
 void SoundHistory::record (Kind kind, const juce::String& what, const juce::String& control, const Snapshot& before, const Snapshot& after)
@@ -88,10 +81,18 @@ void SoundHistory::record (Kind kind, const juce::String& what, const juce::Stri
             continues = lastWasKnob && control == lastControl && now - lastKnobTime <= burstMs;
     }
 
-    if (! continues)
+    // One step grows through a gesture or burst: no new step for each move.
+    if (continues && openStep != nullptr)
+    {
+        openStep->extendTo (after);
+    }
+    else
+    {
         manager.beginNewTransaction (what);
-
-    manager.perform (new Step (*this, kind, control, before, after));
+        auto* step = new Step (*this, kind, control, before, after);
+        manager.perform (step);
+        openStep = kind == Kind::knob ? step : nullptr;
+    }
 
     lastWasKnob = kind == Kind::knob;
     lastControl = control;
@@ -102,12 +103,14 @@ void SoundHistory::record (Kind kind, const juce::String& what, const juce::Stri
 bool SoundHistory::undo()
 {
     lastWasKnob = false;
+    openStep = nullptr;
     return manager.undo();
 }
 
 bool SoundHistory::redo()
 {
     lastWasKnob = false;
+    openStep = nullptr;
     return manager.redo();
 }
 

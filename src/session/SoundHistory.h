@@ -5,7 +5,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
-#include <optional>
+#include <memory>
 
 /** The undo history of the current sound, on the framework's UndoManager.
 
@@ -19,13 +19,18 @@
 class SoundHistory final
 {
 public:
-    /** The sound and the version it was loaded from. */
+    /** The sound and the version it was loaded from (shared: most steps
+        keep the same one).
+    */
     struct Snapshot
     {
         BXVandoriumPreset sound;
-        std::optional<BXVandoriumPreset> stored;
+        std::shared_ptr<const BXVandoriumPreset> stored;
 
-        bool operator== (const Snapshot&) const = default;
+        bool operator== (const Snapshot& other) const
+        {
+            return sound == other.sound && (stored == other.stored || (stored != nullptr && other.stored != nullptr && *stored == *other.stored));
+        }
     };
 
     enum class Kind
@@ -71,6 +76,7 @@ private:
     Scheduler& clock;
     Restore restore;
     juce::UndoManager manager { stepsKept, 1000 };
+    Step* openStep = nullptr; // the newest step while a gesture or burst may still grow it
     bool inGesture = false, gestureStepOpen = false;
     juce::String lastControl;
     juce::uint32 lastKnobTime = 0;
