@@ -164,29 +164,31 @@ void runEditorBenchmarks()
 
         // What the history adds to a move of a gesture: the session's move
         // (no window listens) against the same move on a bare sound.
-        const auto [sessionMove, bareMove] = fastestOfPaired (9, [&]
-                                                              {
+        const auto [sessionMove, bareMove] = fastestOfPaired (
+            9, [&]
+            {
                                                                   session.beginGesture();
                                                                   for (int i = 0; i < moves; ++i)
                                                                       session.setParameter (*cutoff, 1 + (i % 100));
                                                                   session.endGesture(); },
-                                                              [&]
-                                                              {
+            [&]
+            {
                                                                   for (int i = 0; i < moves; ++i)
                                                                       bare.setParameter (*cutoff, 1 + (i % 100)); });
         const auto share = std::max (0.0, (sessionMove - bareMove) / moves);
         printFigure ("the history's share of that gesture move", 1000.0 * share, "us");
         printFigure ("  the move against the same without history (target < 1.2)", viewMove / std::max (1.0e-9, viewMove - share), "x");
 
-        const auto [withHistory, without] = fastestOfPaired (9, [&]
-                                                             {
+        const auto [withHistory, without] = fastestOfPaired (
+            9, [&]
+            {
                                                                  for (int i = 0; i < moves; ++i)
                                                                  {
                                                                      clock.time += SoundHistory::burstMs + 1;
                                                                      session.setParameter (*cutoff, 1 + (i % 100));
                                                                  } },
-                                                             [&]
-                                                             {
+            [&]
+            {
                                                                  for (int i = 0; i < moves; ++i)
                                                                      bare.setParameter (*cutoff, 1 + (i % 100)); });
         const auto worstShare = std::max (0.0, (withHistory - without) / moves);

@@ -158,6 +158,10 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
     // so the window is the content plus the menu bar: the whole design shows.
     setMenuBar (menuBar.get(), mainMenuBarHeight);
 
+    // The shortcuts also when the keyboard is on the window itself (after a
+    // dialog closed, before anything inside was clicked).
+    addKeyListener (mainComponent->getCommandManager().getKeyMappings());
+
     if (auto* bar = getMenuBarComponent())
         bar->setLookAndFeel (&menuBarLook);
     setContentComponentSize (designSize.getWidth(), designSize.getHeight());
@@ -190,6 +194,7 @@ VandoriumEditorApplication::MainWindow::~MainWindow()
     if (auto* bar = getMenuBarComponent())
         bar->setLookAndFeel (nullptr);
 
+    removeKeyListener (mainComponent->getCommandManager().getKeyMappings());
     setMenuBar (nullptr, 0);
     menuBar = nullptr; // it watches the content's commands
 

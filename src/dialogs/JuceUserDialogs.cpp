@@ -12,6 +12,14 @@ namespace
 */
 void refreshActivationSoon (juce::Component* window)
 {
+    // Without a compositing window manager the windows under a closed box
+    // may get no exposure event: they are repainted, not left showing it.
+    auto& desktop = juce::Desktop::getInstance();
+
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* shown = desktop.getComponent (i); shown != nullptr && shown->isShowing())
+            shown->repaint();
+
     if (window == nullptr)
         return;
 

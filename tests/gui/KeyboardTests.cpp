@@ -251,3 +251,38 @@ TEST (Keyboard, BoxesOpenCentredOverTheirWindow)
     EXPECT_NEAR (boxBounds.getCentreX(), centre.x, 2);
     EXPECT_NEAR (boxBounds.getCentreY(), centre.y, 2);
 }
+
+TEST (Keyboard, TheDesktopsShortcutsUndoRedoAndCompare)
+{
+    DesktopRig rig;
+    BXVandoriumPreset stored;
+    stored.filterCutoff = 40;
+    rig.session->loadPresetIntoEditor (stored, juce::sendNotificationSync);
+    rig.session->setParameter ("Filter Cutoff", 90);
+
+    // The keyboard on a list of the window, as after a click there.
+    auto* list = findComponent<juce::ComboBox> (*rig.main, "Scale");
+    ASSERT_NE (list, nullptr);
+    list->grabKeyboardFocus();
+    pumpUntil ([list]
+               { return list->hasKeyboardFocus (true); });
+
+    const auto ctrl = juce::ModifierKeys::commandModifier;
+    const auto cutoff = [&rig]
+    { return (int) rig.session->getPreset().filterCutoff; };
+
+    press (*rig.main, juce::KeyPress ('z', ctrl, 0));
+    EXPECT_EQ (cutoff(), 40) << "Ctrl+Z";
+    press (*rig.main, juce::KeyPress ('z', ctrl | juce::ModifierKeys::shiftModifier, 0));
+    EXPECT_EQ (cutoff(), 90) << "Ctrl+Shift+Z";
+    press (*rig.main, juce::KeyPress ('z', ctrl, 0));
+    press (*rig.main, juce::KeyPress ('y', ctrl, 0));
+    EXPECT_EQ (cutoff(), 90) << "Ctrl+Y";
+
+    press (*rig.main, juce::KeyPress ('k', ctrl, 0));
+    EXPECT_TRUE (rig.session->isComparing()) << "Ctrl+K";
+    EXPECT_EQ (rig.session->getSound().getShown().filterCutoff, 40);
+    press (*rig.main, juce::KeyPress ('k', ctrl, 0));
+    EXPECT_FALSE (rig.session->isComparing());
+    EXPECT_EQ (cutoff(), 90);
+}
