@@ -60,8 +60,8 @@ juce::Image shrunk (const juce::Image& image, float factor)
     return image.rescaled (juce::roundToInt ((float) image.getWidth() * factor), juce::roundToInt ((float) image.getHeight() * factor), juce::Graphics::highResamplingQuality);
 }
 
-/** The main window's menu bar with its one menu open and "Settings" under
-    the mouse, drawn by the same look as on screen.
+/** The main window's menu bar with "Menu" open and "Settings" under the
+    mouse, drawn by the same look as on screen.
 */
 juce::Image menuPicture()
 {
@@ -70,8 +70,24 @@ juce::Image menuPicture()
     bar.setLookAndFeel (&look);
     bar.setSize (360, 24);
 
-    constexpr int itemHeight = 26, separatorHeight = 9, menuWidth = 260;
-    juce::Image picture (juce::Image::RGB, 360, 24 + 2 * itemHeight + separatorHeight + 24, true);
+    // Text, shortcut, highlighted; an empty text is a separator.
+    const std::tuple<const char*, const char*, bool> items[] = {
+        { "Save Preset", "ctrl + S", false },
+        { "Library Manager", "ctrl + L", false },
+        { "", "", false },
+        { "Settings", "ctrl + ,", true },
+        { "Quick Start Guide", "F1", false },
+        { "", "", false },
+        { "Brax Music's Website", "", false },
+    };
+
+    constexpr int itemHeight = 26, separatorHeight = 9, menuWidth = 300;
+    int menuHeight = 4;
+
+    for (const auto& [text, keys, highlighted] : items)
+        menuHeight += juce::String (text).isEmpty() ? separatorHeight : itemHeight;
+
+    juce::Image picture (juce::Image::RGB, 360, 24 + menuHeight + 20, true);
     juce::Graphics g (picture);
     g.fillAll (juce::Colour (0xff16102e));
 
@@ -79,12 +95,13 @@ juce::Image menuPicture()
         juce::Graphics::ScopedSaveState state (g);
         g.reduceClipRegion (0, 0, 360, 24);
         look.drawMenuBarBackground (g, 360, 24, true, bar);
-        const auto itemWidth = look.getMenuBarItemWidth (bar, 0, "Menu");
-        look.drawMenuBarItem (g, itemWidth, 24, 0, "Menu", true, true, true, bar);
+        const auto menuItemWidth = look.getMenuBarItemWidth (bar, 0, "Menu");
+        look.drawMenuBarItem (g, menuItemWidth, 24, 0, "Menu", true, true, true, bar);
+        g.setOrigin ({ menuItemWidth, 0 });
+        look.drawMenuBarItem (g, look.getMenuBarItemWidth (bar, 1, "Edit"), 24, 1, "Edit", false, true, true, bar);
     }
 
     g.setOrigin ({ 0, 24 });
-    const auto menuHeight = 2 * itemHeight + separatorHeight + 4;
     {
         juce::Graphics::ScopedSaveState state (g);
         g.reduceClipRegion (0, 0, menuWidth, menuHeight);
@@ -92,11 +109,14 @@ juce::Image menuPicture()
     }
 
     int y = 2;
-    look.drawPopupMenuItem (g, { 0, y, menuWidth, itemHeight }, false, true, true, false, false, "Settings", {}, nullptr, nullptr);
-    y += itemHeight;
-    look.drawPopupMenuItem (g, { 0, y, menuWidth, separatorHeight }, true, true, false, false, false, {}, {}, nullptr, nullptr);
-    y += separatorHeight;
-    look.drawPopupMenuItem (g, { 0, y, menuWidth, itemHeight }, false, true, false, false, false, "Brax Music's Website", {}, nullptr, nullptr);
+
+    for (const auto& [text, keys, highlighted] : items)
+    {
+        const auto separator = juce::String (text).isEmpty();
+        const auto height = separator ? separatorHeight : itemHeight;
+        look.drawPopupMenuItem (g, { 0, y, menuWidth, height }, separator, true, highlighted, false, false, text, keys, nullptr, nullptr);
+        y += height;
+    }
 
     bar.setLookAndFeel (nullptr);
     return picture;
