@@ -1,4 +1,5 @@
 #include "SettingsSwitches.h"
+#include "model/SafeFileWriter.h"
 
 SettingsSwitches::SettingsSwitches (EditorSettings& s, UserDialogs& d)
     : settings (s)
@@ -30,5 +31,5 @@ void SettingsSwitches::save()
         return;
 
     failureReported = true;
-    dialogs.showNotice ("Error", "The settings could not be written:\n" + settings.getSettingsFile().getFullPathName() + "\n\nYour choice applies until the editor closes. Check that the folder exists and can be written to.");
+    dialogs.showNotice ("Error", "The settings could not be written:\n" + settings.getSettingsFile().getFullPathName() + writeFailureLine() + "\n\nYour choice applies until the editor closes.");
 }

@@ -65,9 +65,14 @@ public:
     static std::vector<BXVandoriumPreset> presetsFromFileBytes (const void* data, size_t size, LoadReport& report);
 
     /** Reads what a damaged library file still holds: from a file that breaks
-        off or turns malformed, the presets before the damage.
+        off or turns malformed, every intact preset element anywhere in it, in
+        order (it picks up again after each damage); the report lists what
+        was dropped and why.
     */
     static BXVandoriumLibrary rescue (const juce::String& path, LoadReport& report);
+
+    /** The intact preset elements of malformed library bytes, in order. */
+    static std::vector<BXVandoriumPreset> presetsResynchronising (const char* data, size_t size, LoadReport& report);
 
     BXVandoriumLibrary (const BXVandoriumLibrary&) = default;
     BXVandoriumLibrary& operator= (const BXVandoriumLibrary&) = default;

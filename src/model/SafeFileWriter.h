@@ -9,14 +9,32 @@ using WrittenFileCheck = std::function<bool (const juce::File& written)>;
 
 /** Replaces a file's whole content, or leaves the old content in place.
 
-    The bytes go to a temporary file in the same folder, which is synced to
-    disk, checked (when a check is given) and only then moved over the
-    target, so an interrupted, failed or garbled write never leaves a
-    truncated or worse file. A temporary file that is not used is removed.
-    Missing parent folders are created. Returns true when the file now holds
-    exactly the given bytes.
+    The target is looked at first: a device, pipe, socket or folder is
+    refused, and so is a file the user may not write (the answer the file
+    system would give). A symbolic link is written through: the file it
+    leads to is checked and replaced, and the link stays; a link that leads
+    nowhere or round in a loop is refused. The bytes go to a temporary file
+    in the same folder (its name always fits the file system's limit),
+    which is synced to disk, checked (when a check is given) and only then
+    moved over the target, so an interrupted, failed or garbled write never
+    leaves a truncated or worse file; the new file keeps the old one's mode
+    and, where the process may, its owner. A temporary file that is not used
+    is removed. Missing parent folders are created. Returns true when the
+    file now holds exactly the given bytes; otherwise lastWriteFailure()
+    says why.
 */
 bool replaceFileContent (const juce::File& target, const void* data, size_t numBytes, const WrittenFileCheck& check = {});
+
+/** Why the last write of this thread that failed did so, in words a user
+    can act on ("there is no space left on the disk"); empty after a write
+    that worked.
+*/
+juce::String lastWriteFailure();
+
+/** That reason as a sentence on a line of its own, for a message box
+    ("\nThere is no space left on the disk."), or nothing.
+*/
+juce::String writeFailureLine();
 
 /** The same, for UTF-8 text without a byte-order mark. */
 bool replaceFileContent (const juce::File& target, const juce::String& text, const WrittenFileCheck& check = {});
@@ -24,7 +42,7 @@ bool replaceFileContent (const juce::File& target, const juce::String& text, con
 /** Copies a regular file through replaceFileContent: the target is
     replaced only once the whole copy is written and synced, so a failed
     copy never costs the file that was there. Reads at most maxBytes; the
-    target's folder must exist.
+    target's folder must exist. A new target takes the source's mode.
 */
 bool copyFileSafely (const juce::File& source, const juce::File& target, size_t maxBytes);
 

@@ -1,4 +1,5 @@
 #include "EditorSession.h"
+#include "model/SafeFileWriter.h"
 
 #include "device/ControllerMap.h"
 #include "model/BankDump.h"
@@ -501,7 +502,7 @@ void EditorSession::bankSlotChanged (int slot)
 
 void EditorSession::cacheWriteFailed()
 {
-    services.dialogs.showNotice ("Error", "The copy of the Vandorium's presets could not be written:\n" + link.getCacheFile().getFullPathName() + "\n\nThe editor shows the instrument's bank until it closes; the next start shows the last copy written.");
+    services.dialogs.showNotice ("Error", "The copy of the Vandorium's presets could not be written:\n" + link.getCacheFile().getFullPathName() + writeFailureLine() + "\n\nThe editor shows the instrument's bank until it closes; the next start shows the last copy written.");
 }
 
 void EditorSession::connectionChanged (bool connected)

@@ -141,7 +141,7 @@ LibraryCatalogue::Outcome LibraryCatalogue::createLibrary (juce::String name)
     library.presets.clear();
 
     if (! library.save())
-        return { false, "The library file could not be written:\n" + library.getFilePath(), -1 };
+        return { false, "The library file could not be written:\n" + library.getFilePath() + writeFailureLine(), -1 };
 
     forgetIdentity (library.getFilePath());
     reload();
@@ -170,7 +170,7 @@ LibraryCatalogue::Outcome LibraryCatalogue::renameLibrary (int row, juce::String
     const auto oldPath = library.getFilePath();
 
     if (! library.setName (name, libraryFolder))
-        return { false, "The library could not be renamed; its file could not be written:\n" + libraryFolder + name + BXVandoriumLibrary::fileExtension, row };
+        return { false, "The library could not be renamed; its file could not be written:\n" + libraryFolder + name + BXVandoriumLibrary::fileExtension + writeFailureLine(), row };
 
     // Under another name it is another library to what remembers the old one.
     forgetIdentity (oldPath);
@@ -202,7 +202,7 @@ LibraryCatalogue::Outcome LibraryCatalogue::deleteLibrary (int row, const juce::
         replacement.presets.clear();
 
         if (! replacement.save())
-            outcome.error = "The empty library DEFAULT could not be written:\n" + replacement.getFilePath();
+            outcome.error = "The empty library DEFAULT could not be written:\n" + replacement.getFilePath() + writeFailureLine();
 
         forgetIdentity (replacement.getFilePath());
     }
@@ -245,7 +245,7 @@ LibraryCatalogue::Outcome LibraryCatalogue::importBankFile (const juce::File& ch
     library.presets = std::move (bank.presets);
 
     if (! library.save())
-        return { false, "The library file could not be written:\n" + target.getFullPathName(), -1 };
+        return { false, "The library file could not be written:\n" + target.getFullPathName() + writeFailureLine(), -1 };
 
     forgetIdentity (library.getFilePath());
     reload();
@@ -291,7 +291,7 @@ LibraryCatalogue::Outcome LibraryCatalogue::importLibrary (const juce::File& cho
         return { false, chosen.getFileName() + " holds no preset the editor can read, so it was not loaded.\n(The first problem: " + report.skipped.front().reason + ".)", -1 };
 
     if (! copyFileSafely (chosen, target, XmlFile::maxFileBytes))
-        return { false, chosen.getFileName() + " could not be copied to:\n" + target.getFullPathName(), -1 };
+        return { false, chosen.getFileName() + " could not be copied to:\n" + target.getFullPathName() + writeFailureLine(), -1 };
 
     forgetIdentity (target.getFullPathName());
     reload();
@@ -332,13 +332,13 @@ LibraryCatalogue::Outcome LibraryCatalogue::exportLibrary (int row, const juce::
         { return BankDumpFile::read (written).ok(); };
 
         if (! replaceFileContent (target, bytes.getData(), bytes.getSize(), readsBack))
-            return { false, "The bank file could not be written:\n" + target.getFullPathName(), row };
+            return { false, "The bank file could not be written:\n" + target.getFullPathName() + writeFailureLine(), row };
 
         return { true, {}, row };
     }
 
     if (! copyFileSafely (source, target, XmlFile::maxFileBytes))
-        return { false, "The library could not be saved to:\n" + target.getFullPathName(), row };
+        return { false, "The library could not be saved to:\n" + target.getFullPathName() + writeFailureLine(), row };
 
     return { true, {}, row };
 }

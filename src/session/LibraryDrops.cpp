@@ -1,4 +1,5 @@
 #include "LibraryDrops.h"
+#include "model/SafeFileWriter.h"
 
 namespace LibraryDrops
 {
@@ -129,7 +130,7 @@ LibraryCatalogue::Outcome apply (const Decision& decision, LibraryCatalogue& cat
     {
         // What the list shows stays what the file holds.
         target = before;
-        return { false, "The library file could not be written:\n" + target.getFilePath(), decision.targetRow };
+        return { false, "The library file could not be written:\n" + target.getFilePath() + writeFailureLine(), decision.targetRow };
     }
 
     history.keep (LibraryHistory::Merge { catalogue.identityOf (decision.targetRow), before, target.presets });

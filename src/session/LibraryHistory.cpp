@@ -107,7 +107,7 @@ LibraryCatalogue::Outcome LibraryHistory::undo (LibraryCatalogue& catalogue)
                                            if (! library.save())
                                            {
                                                library = current;
-                                               return { false, "The library file could not be written:\n" + library.getFilePath(), row };
+                                               return { false, "The library file could not be written:\n" + library.getFilePath() + writeFailureLine(), row };
                                            }
 
                                            catalogue.rebuildAll();

@@ -1,4 +1,5 @@
 #include "PresetCommands.h"
+#include "model/SafeFileWriter.h"
 
 #include "model/PresetNumbering.h"
 #include "model/WaveformTable.h"
@@ -36,7 +37,7 @@ void PresetCommands::saveLibrary()
     auto& library = target.getCurrentLibrary();
 
     if (! library.save())
-        dialogs.showNotice ("Error", "The library file could not be written:\n" + library.getFilePath() + "\n\nYour change is kept in the editor until it closes.");
+        dialogs.showNotice ("Error", "The library file could not be written:\n" + library.getFilePath() + writeFailureLine() + "\n\nYour change is kept in the editor until it closes.");
 }
 
 void PresetCommands::savePresetToLibrary (BXVandoriumPreset preset)

@@ -303,3 +303,111 @@ TEST (Base64, EncodesAndDecodesStandardText)
     for (const char* refused : { "abc", "Zm9v!A==", "Zm 9", "Zm9\xc3" })
         EXPECT_FALSE (base64Decode (refused, std::strlen (refused)).has_value()) << refused;
 }
+
+TEST_F (LibraryFileTest, RescueKeepsEveryIntactPresetWhereverTheDamageIs)
+{
+    // Twenty presets "SOUND 1".."SOUND 20", one element per line; damage
+    // goes into some of them. The rescue keeps every other one, in order,
+    // and says which it dropped.
+    BXVandoriumLibrary clean (fileNamed ("CLEAN.vandorium").getFullPathName(), false);
+
+    for (int i = 1; i <= 20; ++i)
+    {
+        BXVandoriumPreset preset;
+        preset.name = "SOUND " + juce::String (i);
+        preset.scanRate = (juce::uint16) i;
+        clean.presets.push_back (preset);
+    }
+
+    const auto lines = juce::StringArray::fromLines (juce::String (clean.toFileBytes()));
+    const auto elementLine = [] (int preset)
+    { return preset; }; // line 0 is "<Presets>"
+
+    using Damage = std::function<std::string (std::string)>;
+    const Damage nulInName = [] (std::string l)
+    { return l.insert (l.find ("SOUND") + 2, 1, '\0'); };
+    const Damage cutTag = [] (std::string l)
+    { return l.substr (0, l.size() / 2); };
+    const Damage strayLessThan = [] (std::string l)
+    { return l.insert (l.find ("data"), "< "); };
+    const Damage unclosedQuote = [] (std::string l)
+    { return l.erase (l.find ("\" data"), 1); };
+    const Damage strayEndTag = [] (std::string l)
+    { return l + "</Preset>"; };
+
+    const struct
+    {
+        const char* what;
+        std::vector<std::pair<int, Damage>> damages; // preset number (1-based), damage
+        bool presetSurvives; // the damage spoils the file, not the preset itself
+    } cases[] = {
+        { "a NUL byte in a name", { { 11, nulInName } }, true },
+        { "a cut tag in the middle", { { 11, cutTag } }, false },
+        { "a stray '<'", { { 11, strayLessThan } }, false },
+        { "an unclosed quote", { { 11, unclosedQuote } }, false },
+        { "a stray end tag after an element", { { 11, strayEndTag } }, true },
+        { "damage twice", { { 5, cutTag }, { 15, strayLessThan } }, false },
+        { "damage at the end", { { 20, cutTag } }, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        std::string text;
+        std::vector<int> damaged;
+
+        for (int line = 0; line < lines.size(); ++line)
+        {
+            auto l = lines[line].toStdString();
+
+            for (const auto& [number, damage] : c.damages)
+                if (elementLine (number) == line)
+                {
+                    l = damage (l);
+                    damaged.push_back (number);
+                }
+
+            text += l + "\r\n";
+        }
+
+        const auto file = fileNamed ("DAMAGED.vandorium");
+        ASSERT_TRUE (file.replaceWithData (text.data(), text.size()));
+
+        BXVandoriumLibrary::LoadReport report;
+        const auto rescued = BXVandoriumLibrary::rescue (file.getFullPathName(), report);
+        juce::StringArray expected, got;
+
+        for (int i = 1; i <= 20; ++i)
+        {
+            const auto isDamaged = std::find (damaged.begin(), damaged.end(), i) != damaged.end();
+
+            if (! isDamaged || c.presetSurvives)
+                expected.add (juce::String (i));
+        }
+
+        for (const auto& p : rescued.presets)
+            got.add (juce::String (p.scanRate));
+
+        EXPECT_EQ (got, expected);
+        EXPECT_EQ (report.loaded, rescued.presets.size());
+        EXPECT_EQ ((int) report.skipped.size() + report.loaded, 20) << "every preset element is either kept or reported";
+
+        for (const auto& skipped : report.skipped)
+            EXPECT_TRUE (skipped.reason.isNotEmpty());
+    }
+}
+
+TEST_F (LibraryFileTest, RescueKeepsAPresetWhoseOnlyDamageIsItsName)
+{
+    // 0xFF and a NUL byte in the name, and the file cut at its very end.
+    std::string text = "<Presets>\r\n\t<Preset name=\"A\xff";
+    text += '\0';
+    text += "B\" data=\"" + dataOfDefaultPreset().toStdString() + "\" />\r\n</Presets";
+    const auto file = fileNamed ("NAME.vandorium");
+    ASSERT_TRUE (file.replaceWithData (text.data(), text.size()));
+
+    BXVandoriumLibrary::LoadReport report;
+    const auto rescued = BXVandoriumLibrary::rescue (file.getFullPathName(), report);
+    ASSERT_EQ (rescued.presets.size(), 1u);
+    EXPECT_EQ (rescued.presets[0].name, "A??B");
+}

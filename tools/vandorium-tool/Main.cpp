@@ -223,7 +223,7 @@ int toSyxCommand (const juce::StringArray& args)
     const auto message = BankDumpFile::encode (library.presets);
 
     if (! replaceFileContent (output, message.getData(), message.getSize()))
-        return failure ("cannot write " + output.getFullPathName(), exitUnreadable);
+        return failure ("cannot write " + output.getFullPathName() + ": " + lastWriteFailure(), exitUnreadable);
 
     return exitOk;
 }
@@ -251,7 +251,7 @@ int fromSyxCommand (const juce::StringArray& args)
     library.presets = std::move (bank.presets);
 
     if (! library.save())
-        return failure ("cannot write " + output.getFullPathName(), exitUnreadable);
+        return failure ("cannot write " + output.getFullPathName() + ": " + lastWriteFailure(), exitUnreadable);
 
     return exitOk;
 }
@@ -277,12 +277,13 @@ int repairCommand (const juce::File& file)
         return failure (file.getFullPathName() + " " + report.fileProblemText + "; nothing was changed", exitUnreadable);
 
     if (report.fileProblem == Problem::notWellFormed && report.loaded == 0)
-        return failure (file.getFileName() + " " + report.fileProblemText + " and holds no preset before the damage; nothing was changed", exitUnreadable);
+        return failure (file.getFileName() + " " + report.fileProblemText + " and holds no intact preset; nothing was changed", exitUnreadable);
 
     printReport (report);
 
     if (report.fileProblem == Problem::notWellFormed)
-        std::cout << file.getFileName() << " " << report.fileProblemText << "; the presets before the damage are kept\n";
+        std::cout << file.getFileName() << " " << report.fileProblemText << "; every intact preset is kept: " << report.loaded
+                  << " rescued, " << report.skipped.size() << " dropped\n";
 
     if (report.fileProblem == Problem::none && report.skipped.empty() && report.namesRepaired == 0)
     {
@@ -297,10 +298,10 @@ int repairCommand (const juce::File& file)
         backup = backup.getNonexistentSibling (false);
 
     if (! copyFileSafely (file, backup, XmlFile::maxFileBytes))
-        return failure ("cannot keep the original as " + backup.getFullPathName() + "; nothing was changed", exitUnreadable);
+        return failure ("cannot keep the original as " + backup.getFullPathName() + ": " + lastWriteFailure() + "; nothing was changed", exitUnreadable);
 
     if (! library.save())
-        return failure ("cannot write " + file.getFullPathName() + "; the original is unchanged", exitUnreadable);
+        return failure ("cannot write " + file.getFullPathName() + ": " + lastWriteFailure() + "; the original is unchanged", exitUnreadable);
 
     std::cout << library.getName() << ": repaired with " << report.loaded << " presets; the original is kept as "
               << backup.getFileName() << "\n";
