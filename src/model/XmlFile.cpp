@@ -95,10 +95,54 @@ void XmlFile::parse (const void* data, size_t size, Detail detailWanted)
     parseInPlace (detailWanted);
 }
 
+namespace
+{
+/** A character reference to code 0 ("&#0;", "&#x00;") would end a name
+    where it stands, silently cutting it: it becomes "?", as a character a
+    name cannot hold does.
+*/
+void replaceNulReferences (std::string& text)
+{
+    if (text.find ("&#") == std::string::npos)
+        return;
+
+    std::string cleaned;
+    cleaned.reserve (text.size());
+    size_t copied = 0;
+
+    for (auto at = text.find ("&#"); at != std::string::npos; at = text.find ("&#", at + 1))
+    {
+        auto p = at + 2;
+
+        if (p < text.size() && (text[p] == 'x' || text[p] == 'X'))
+            ++p;
+
+        const auto digitsStart = p;
+
+        while (p < text.size() && text[p] == '0')
+            ++p;
+
+        if (p > digitsStart && p < text.size() && text[p] == ';')
+        {
+            cleaned.append (text, copied, at - copied);
+            cleaned.push_back ('?');
+            copied = p + 1;
+        }
+    }
+
+    if (copied == 0)
+        return;
+
+    cleaned.append (text, copied, std::string::npos);
+    text.swap (cleaned);
+}
+} // namespace
+
 void XmlFile::parseInPlace (Detail detailWanted)
 {
     errorLine = 0;
     detail = {};
+    replaceNulReferences (storage);
 
     // Parsing in place rewrites the text, so the line of an error is counted
     // on a copy for files up to 64 KiB; above that it is counted on the

@@ -42,6 +42,20 @@ std::string library (const std::uint8_t* data, size_t size)
     BXVandoriumLibrary::LoadReport report;
     const auto presets = BXVandoriumLibrary::presetsFromFileBytes (data, size, report);
 
+    // What a repair rescues from a malformed file saves as a clean library.
+    if (report.fileProblem == BXVandoriumLibrary::LoadReport::FileProblem::notWellFormed)
+    {
+        BXVandoriumLibrary::LoadReport rescueReport;
+        BXVandoriumLibrary rescued;
+        rescued.presets = BXVandoriumLibrary::presetsResynchronising (reinterpret_cast<const char*> (data), size, rescueReport);
+        const auto rescuedBytes = rescued.toFileBytes();
+        BXVandoriumLibrary::LoadReport reloadReport;
+        const auto reloaded = BXVandoriumLibrary::presetsFromFileBytes (rescuedBytes.data(), rescuedBytes.size(), reloadReport);
+
+        if (reloadReport.fileProblem != BXVandoriumLibrary::LoadReport::FileProblem::none || reloaded.size() != rescued.presets.size())
+            return "a rescued library does not save and load cleanly";
+    }
+
     if (report.fileProblem != BXVandoriumLibrary::LoadReport::FileProblem::none)
         return presets.empty() ? std::string() : "a refused file gave presets";
 

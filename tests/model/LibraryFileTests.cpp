@@ -411,3 +411,27 @@ TEST_F (LibraryFileTest, RescueKeepsAPresetWhoseOnlyDamageIsItsName)
     ASSERT_EQ (rescued.presets.size(), 1u);
     EXPECT_EQ (rescued.presets[0].name, "A??B");
 }
+
+TEST_F (LibraryFileTest, ACharacterReferenceToNothingNeverCutsAName)
+{
+    const struct
+    {
+        const char* inFile;
+        const char* loaded;
+    } cases[] = {
+        { "AB&#0;CD", "AB?CD" },
+        { "AB&#x00;CD", "AB?CD" },
+        { "AB&#x1;CD", "AB?CD" },
+        { "AB&#65;CD", "ABACD" },
+        { "&#0;", "?" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto text = "<Presets><Preset name=\"" + juce::String (c.inFile) + "\" data=\"" + dataOfDefaultPreset() + "\" /></Presets>";
+        ASSERT_TRUE (fileNamed ("REF.vandorium").replaceWithText (text));
+        const BXVandoriumLibrary library (fileNamed ("REF.vandorium").getFullPathName(), false);
+        ASSERT_EQ (library.presets.size(), 1u) << c.inFile;
+        EXPECT_EQ (library.presets[0].name, c.loaded) << c.inFile;
+    }
+}
