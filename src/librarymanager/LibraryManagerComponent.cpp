@@ -168,6 +168,8 @@ void LibraryManagerComponent::showLibraries (int rowToSelect)
 {
     librariesList.setModel (nullptr);
     librariesModel = std::make_unique<LibraryListBoxModel> (static_cast<LibraryListBoxModelListener*> (this), &catalogue.librariesForList(), librariesList.getWidth() - 28);
+    librariesModel->isUnreadable = [this] (int row)
+    { return catalogue.problemOf (row).isNotEmpty(); };
     librariesList.setModel (librariesModel.get());
     librariesList.updateContent();
 
@@ -251,6 +253,37 @@ void LibraryManagerComponent::librarySelected (BXVandoriumLibrary* library)
 {
     showPresetsOf (library);
     updateCommandButtons();
+
+    // An unreadable library is not an empty one: say so, and offer the rescue.
+    const auto row = selectedLibraryRow();
+
+    if (const auto problem = catalogue.problemOf (row); problem.isNotEmpty() && catalogue.isUserLibrary (row))
+        offerRepair (catalogue.identityOf (row), problem);
+}
+
+void LibraryManagerComponent::offerRepair (juce::uint64 identity, const juce::String& problem)
+{
+    const auto name = catalogue.getLibrary ((size_t) catalogue.rowWithIdentity (identity)).getName();
+    const auto message = "The library '" + name + "' could not be read: its file " + problem + ".\n\n"
+                         + "\"Repair\" keeps every intact preset in it and keeps the original file as a .bak copy beside it.";
+
+    dialogs().choose ("Damaged library", message, { "Leave it", "Repair" }, guard ([this, identity] (int choice)
+                                                                                   {
+                                                                                          const auto row = catalogue.rowWithIdentity (identity);
+
+                                                                                          if (choice != 1 || row < 0)
+                                                                                              return;
+
+                                                                                          const auto outcome = catalogue.repairLibrary (row);
+
+                                                                                          if (! outcome.done)
+                                                                                          {
+                                                                                              report (outcome);
+                                                                                              return;
+                                                                                          }
+
+                                                                                          dialogs().showNotice ("Information", outcome.information);
+                                                                                          showLibraries (outcome.selectedRow); }));
 }
 
 void LibraryManagerComponent::presetSelected (BXVandoriumLibrary* library, int row)

@@ -62,6 +62,7 @@ private:
     void showLibraries (int rowToSelect);
     void refreshLists();
     void renameTo (int row, const juce::String& typed);
+    void offerRepair (juce::uint64 identity, const juce::String& problem);
     void exportTo (juce::uint64 identity, const juce::File& chosen);
     UserDialogs& dialogs() { return session.getDialogs(); }
     void showPresetsOf (BXVandoriumLibrary* library);

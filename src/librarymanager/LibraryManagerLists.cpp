@@ -17,7 +17,11 @@ int LibraryListBoxModel::getNumRows()
 juce::String LibraryListBoxModel::rowText (int row) const
 {
     const auto name = (*libraries)[(size_t) row].getName().toUpperCase();
-    return row == 0 ? name : " " + name;
+
+    if (row == 0)
+        return name;
+
+    return (isUnreadable != nullptr && isUnreadable (row) ? "!" : " ") + name;
 }
 
 void LibraryListBoxModel::paintListBoxItem (int row, juce::Graphics& g, int, int height, bool selected)
@@ -25,7 +29,7 @@ void LibraryListBoxModel::paintListBoxItem (int row, juce::Graphics& g, int, int
     if (libraries == nullptr || row < 0 || row >= (int) libraries->size())
         return;
 
-    paintLcdRow (g, rowText (row), rowWidth, height, selected);
+    paintLcdRow (g, rowText (row), rowWidth, height, selected, isUnreadable != nullptr && isUnreadable (row) && ! selected);
 }
 
 void LibraryListBoxModel::selectedRowsChanged (int lastRowSelected)

@@ -28,6 +28,11 @@ public:
 
     juce::String rowText (int row) const;
 
+    /** Tells which rows hold a library whose file could not be read: they
+        are marked "!" and drawn faded.
+    */
+    std::function<bool (int row)> isUnreadable;
+
 private:
     LibraryListBoxModelListener* listener;
     std::vector<BXVandoriumLibrary>* libraries;

@@ -48,8 +48,16 @@ void LibraryCatalogue::reload()
     std::sort (files.begin(), files.end(), [] (const juce::File& a, const juce::File& b)
                { return a.getFileName().compareNatural (b.getFileName()) < 0; });
 
+    problems.clear();
+
     for (const auto& file : files)
-        libraries.emplace_back (file.getFullPathName(), false);
+    {
+        BXVandoriumLibrary::LoadReport report;
+        libraries.emplace_back (file.getFullPathName(), false, report);
+
+        if (report.fileProblem != BXVandoriumLibrary::LoadReport::FileProblem::none)
+            problems[file.getFullPathName()] = report.fileProblemText;
+    }
 
     // A library keeps its identity while its file stays the one this
     // catalogue knows; a file new to it is another library.
@@ -58,6 +66,47 @@ void LibraryCatalogue::reload()
             identities[library.getFilePath()] = nextIdentity++;
 
     rebuildAll();
+}
+
+juce::String LibraryCatalogue::problemOf (int row) const
+{
+    if (row < 1 || row >= (int) libraries.size())
+        return {};
+
+    const auto found = problems.find (libraries[(size_t) row].getFilePath());
+    return found != problems.end() ? found->second : juce::String();
+}
+
+LibraryCatalogue::Outcome LibraryCatalogue::repairLibrary (int row)
+{
+    if (! isUserLibrary (row) || problemOf (row).isEmpty())
+        return {};
+
+    const auto file = fileForPath (libraries[(size_t) row].getFilePath());
+    BXVandoriumLibrary::LoadReport report;
+    auto rescued = BXVandoriumLibrary::rescue (file.getFullPathName(), report);
+
+    if (report.fileProblem != BXVandoriumLibrary::LoadReport::FileProblem::notWellFormed)
+        return { false, file.getFileName() + " cannot be repaired: the file " + report.fileProblemText + ".", row };
+
+    if (report.loaded == 0)
+        return { false, file.getFileName() + " holds no preset that can be rescued; nothing was changed.", row };
+
+    // Never over an earlier copy: it may be the only one of a damaged original.
+    auto backup = file.getSiblingFile (file.getFileName() + ".bak");
+
+    if (backup.exists())
+        backup = backup.getNonexistentSibling (false);
+
+    if (! copyFileSafely (file, backup, XmlFile::maxFileBytes))
+        return { false, "The original could not be kept as " + backup.getFileName() + "; nothing was changed." + writeFailureLine(), row };
+
+    if (! rescued.save())
+        return { false, "The repaired library could not be written:\n" + file.getFullPathName() + writeFailureLine(), row };
+
+    const auto dropped = (int) report.skipped.size();
+    reload();
+    return { true, {}, rowOf (rescued.getName()), rescued.getName() + " was repaired: " + juce::String (report.loaded) + " presets rescued, " + juce::String (dropped) + " dropped. The original is kept as " + backup.getFileName() + "." };
 }
 
 juce::uint64 LibraryCatalogue::identityOf (int row) const

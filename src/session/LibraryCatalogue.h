@@ -24,6 +24,7 @@ public:
         bool done = false;
         juce::String error; // empty when there is nothing to tell
         int selectedRow = -1; // the row to select afterwards, or -1
+        juce::String information = {}; // what was done, for an "Information" box
     };
 
     LibraryCatalogue (juce::String libraryFolder, juce::File resourceFolder);
@@ -46,6 +47,18 @@ public:
 
     /** Whether the row holds a user library (one with a file the user may change). */
     bool isUserLibrary (int row) const;
+
+    /** Why the row's library file could not be read ("is not well-formed
+        XML (...)"), or empty when it was read; an unreadable library shows
+        no preset, but it is not an empty one.
+    */
+    juce::String problemOf (int row) const;
+
+    /** Rewrites an unreadable user library with every intact preset its
+        file still holds, keeping the original as "NAME.vandorium.bak" (or
+        a free name beside it). The outcome's text says what was rescued.
+    */
+    Outcome repairLibrary (int row);
 
     /** Which library a row holds, beyond its name: a library deleted,
         renamed, or replaced by a new file of the same name is another
@@ -124,6 +137,7 @@ private:
     juce::File resourceFolder;
     std::vector<BXVandoriumLibrary> libraries;
     std::map<juce::String, juce::uint64> identities; // by file path
+    std::map<juce::String, juce::String> problems; // why a file could not be read, by path
     juce::uint64 nextIdentity = 1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibraryCatalogue)

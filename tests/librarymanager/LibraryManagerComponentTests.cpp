@@ -452,3 +452,49 @@ TEST (LibraryManager, AfterADropOrUndoTheFilteredListShowsWhatTheFilesHold)
     EXPECT_EQ (model()->getNumRows(), 3);
     EXPECT_EQ (rig.manager->getSearchText(), "mine");
 }
+
+TEST (LibraryManager, AnUnreadableLibraryIsMarkedAndCanBeRepaired)
+{
+    ManagerRig rig;
+    BXVandoriumLibrary good (rig.settings.libraryFolder + "BROKEN.vandorium", false);
+    good.presets = EditorTestRig::presetsNamed ("KEEP ", 3);
+    const auto clean = good.toFileBytes();
+    const auto cut = clean.find ("/>", clean.find ("KEEP 2"));
+    const auto text = clean.substr (0, cut) + clean.substr (cut + 2); // the second preset's tag left open
+    const juce::File file (rig.settings.libraryFolder + "BROKEN.vandorium");
+    ASSERT_TRUE (file.replaceWithData (text.data(), text.size()));
+    rig.manager = std::make_unique<LibraryManagerComponent> (*rig.session);
+
+    auto* model = dynamic_cast<LibraryListBoxModel*> (rig.libraries().getModel());
+    int row = -1;
+
+    for (int r = 0; r < model->getNumRows(); ++r)
+        if (model->rowText (r).contains ("BROKEN"))
+            row = r;
+
+    ASSERT_GE (row, 0);
+    EXPECT_EQ (model->rowText (row), "!BROKEN") << "marked, not shown as an empty library";
+
+    // Selecting it says why, and offers the rescue; "Leave it" changes nothing.
+    rig.dialogs.choices = { 0 };
+    rig.libraries().selectRow (row);
+    ASSERT_EQ (rig.dialogs.ofKind ("choose").size(), 1u);
+    EXPECT_TRUE (rig.dialogs.ofKind ("choose")[0].message.startsWith ("The library 'BROKEN' could not be read: its file is not well-formed XML"));
+    EXPECT_EQ (file.loadFileAsString().toStdString(), text);
+
+    // "Repair": every intact preset kept, the original beside it.
+    rig.dialogs.choices = { 1 };
+    rig.libraries().deselectAllRows();
+    rig.libraries().selectRow (row);
+    const auto notices = rig.dialogs.ofKind ("notice");
+    ASSERT_FALSE (notices.empty());
+    EXPECT_EQ (notices.back().title, "Information");
+    EXPECT_TRUE (notices.back().message.startsWith ("BROKEN was repaired: 2 presets rescued, 1 dropped.")) << notices.back().message;
+
+    const BXVandoriumLibrary repaired (file.getFullPathName(), false);
+    ASSERT_EQ (repaired.presets.size(), 2u);
+    EXPECT_EQ (repaired.presets[1].name, "KEEP 3");
+    EXPECT_EQ (juce::File (file.getFullPathName() + ".bak").loadFileAsString().toStdString(), text);
+    model = dynamic_cast<LibraryListBoxModel*> (rig.libraries().getModel());
+    EXPECT_EQ (model->rowText (rig.libraries().getSelectedRow()), " BROKEN");
+}
