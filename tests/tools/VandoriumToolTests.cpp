@@ -164,12 +164,16 @@ TEST_F (VandoriumToolTest, ArgumentErrorsAndHelp)
         { { "list", "--help" }, 0 },
         { { "check", "--help" }, 0 },
         { { "list", "/nonexistent/file.vandorium" }, 2 },
+        { { "list", "" }, 64 }, // not the current folder
+        { { "to-syx", "x.vandorium", "-" }, 64 }, // not a file named "-"
+        { { "check", "-" }, 64 },
     };
 
     for (const auto& c : cases)
         EXPECT_EQ (runTool (c.arguments).exitCode, c.exitCode) << c.arguments.joinIntoString (" ");
 
     EXPECT_TRUE (runTool ({ "from-syx", "--help" }).output.contains ("usage: vandorium-tool from-syx IN OUT"));
+    EXPECT_FALSE (juce::File::getCurrentWorkingDirectory().getChildFile ("-").exists());
 }
 
 TEST_F (VandoriumToolTest, CheckRefusesHostileFilesWithTheReason)

@@ -370,6 +370,18 @@ int main (int argc, char* argv[])
         return exitOk;
     }
 
+    // Every other argument names a file: an empty one names none (it would
+    // be taken for the current folder), and "-" is not standard input or
+    // output here (it would be a file named "-").
+    for (const auto& argument : args)
+    {
+        if (argument.isEmpty())
+            return usageError ("an empty argument names no file", command);
+
+        if (argument == "-")
+            return usageError ("'-' (standard input or output) is not supported: name a file", command);
+    }
+
     if (command == "list")
         return listCommand (args);
 
