@@ -348,14 +348,14 @@ void MainComponent::soundChanged (const CurrentSound::Changes& changes)
     showSound (changes);
     historyChanged();
 
-    // The value of the control being turned (by mouse, wheel or keys) shows
-    // in the name display, tooltips or not.
+    // The value of the knob being turned (by mouse, wheel or keys) shows in
+    // the name display, tooltips or not; a list shows its own.
     for (auto* control : { juce::Component::getCurrentlyFocusedComponent(), hoveredParameterControl() })
     {
         if (control == nullptr || ! isParentOf (control))
             continue;
 
-        if (const auto* parameter = ParameterTable::find (control->getName()); parameter != nullptr && changes.test ((size_t) CurrentSound::indexOf (*parameter)))
+        if (const auto* parameter = ParameterTable::find (control->getName()); parameter != nullptr && dynamic_cast<juce::Slider*> (control) != nullptr && changes.test ((size_t) CurrentSound::indexOf (*parameter)))
         {
             showValueOf (*control, control->isMouseOverOrDragging (true) ? 0 : 1500);
             break;
@@ -366,7 +366,7 @@ void MainComponent::soundChanged (const CurrentSound::Changes& changes)
 juce::Component* MainComponent::hoveredParameterControl() const
 {
     for (auto* c = juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse(); c != nullptr && c != this; c = c->getParentComponent())
-        if ((dynamic_cast<juce::Slider*> (c) != nullptr || dynamic_cast<juce::ComboBox*> (c) != nullptr) && ParameterTable::find (c->getName()) != nullptr)
+        if (dynamic_cast<juce::Slider*> (c) != nullptr && ParameterTable::find (c->getName()) != nullptr)
             return c;
 
     return nullptr;
@@ -493,9 +493,11 @@ void MainComponent::editRefusedWhileComparing()
 //==============================================================================
 juce::Component* MainComponent::parameterControlAt (const juce::MouseEvent& e) const
 {
-    // The knob or list the event belongs to, if it is one of the sound's controls.
+    // The knob the event belongs to, if it is one of the sound's controls.
+    // (A list shows its own value; touching the window while its popup
+    // opens would close it.)
     for (auto* c = e.eventComponent; c != nullptr && c != this; c = c->getParentComponent())
-        if ((dynamic_cast<juce::Slider*> (c) != nullptr || dynamic_cast<juce::ComboBox*> (c) != nullptr) && ParameterTable::find (c->getName()) != nullptr)
+        if (dynamic_cast<juce::Slider*> (c) != nullptr && ParameterTable::find (c->getName()) != nullptr)
             return c;
 
     return nullptr;
