@@ -45,6 +45,9 @@ ReadResult decode (const void* data, size_t size, const juce::String& fileName)
     if (bodySize > 0 && body[bodySize - 1] == 0xf7)
         --bodySize;
 
+    if (size == 0)
+        return { {}, fileName + " is empty: a bank file holds one bank dump.", false };
+
     const auto& header = BankDump::header();
 
     if (bodySize < header.size() || ! std::equal (header.begin(), header.end(), body))
@@ -53,8 +56,14 @@ ReadResult decode (const void* data, size_t size, const juce::String& fileName)
     // Inside one SysEx message every byte is a MIDI data byte: anything else
     // is a damaged file or several messages run together.
     for (size_t i = 0; i < bodySize; ++i)
+    {
+        // One message ends and another starts: two dumps (or more) in one file.
+        if (body[i] == 0xf7 && i + 1 < bodySize && body[i + 1] == 0xf0)
+            return { {}, fileName + " holds more than one SysEx message; a bank file holds one bank dump.\n(A second message starts at byte " + juce::String ((juce::int64) (body - bytes + (std::ptrdiff_t) i) + 2) + ".)", false };
+
         if (body[i] >= 0x80)
             return { {}, fileName + " is a damaged bank file.\n(Byte " + juce::String ((juce::int64) (body - bytes + (std::ptrdiff_t) i) + 1) + ", 0x" + juce::String::toHexString ((int) body[i]).toUpperCase() + ", cannot be part of a bank dump.)", false };
+    }
 
     auto bank = decodeBankDump (body, bodySize);
 

@@ -1,4 +1,5 @@
 #include "model/BankDump.h"
+#include "model/BankDumpFile.h"
 #include "model/PresetFields.h"
 #include "support/TempFolder.h"
 
@@ -206,4 +207,24 @@ TEST (BankDump, RandomRecordsSurviveBlockLibraryFileAndBankDump)
             EXPECT_EQ (again, bank->presets[i]);
         }
     }
+}
+
+TEST (BankDump, ABankFileWithTwoDumpsIsToldAsSuch)
+{
+    std::vector<BXVandoriumPreset> presets (32);
+    const auto payload = encodeBankDump (presets);
+    juce::MemoryBlock one;
+    one.append ("\xf0", 1);
+    one.append (payload.getData(), payload.getSize());
+    one.append ("\xf7", 1);
+
+    juce::MemoryBlock two (one);
+    two.append (one.getData(), one.getSize());
+
+    const auto single = BankDumpFile::decode (one.getData(), one.getSize(), "one.syx");
+    EXPECT_TRUE (single.ok()) << single.problem;
+
+    const auto doubled = BankDumpFile::decode (two.getData(), two.getSize(), "two.syx");
+    EXPECT_FALSE (doubled.ok());
+    EXPECT_EQ (doubled.problem, "two.syx holds more than one SysEx message; a bank file holds one bank dump.\n(A second message starts at byte " + juce::String ((int) one.getSize() + 1) + ".)");
 }

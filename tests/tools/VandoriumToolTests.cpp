@@ -88,6 +88,16 @@ TEST_F (VandoriumToolTest, ListsLibrariesAndBankDumpsAsTheEditorNumbersThem)
     // A dump too short for a bank is refused, not half-listed.
     ASSERT_TRUE (juce::File (path ("short.syx")).replaceWithData (payload.getData(), payload.getSize()));
     EXPECT_EQ (runTool ({ "list", path ("short.syx") }).exitCode, 2);
+
+    // A ".syx" file that is no bank dump is told as a bank file, not as XML.
+    for (const auto& [name, content] : { std::pair { "junk.syx", "random junk" }, std::pair { "empty.syx", "" } })
+    {
+        ASSERT_TRUE (juce::File (path (name)).replaceWithText (content));
+        const auto refused = runTool ({ "list", path (name) }, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr);
+        EXPECT_EQ (refused.exitCode, 2);
+        EXPECT_TRUE (refused.output.contains (juce::String (name) + " is")) << refused.output;
+        EXPECT_FALSE (refused.output.contains ("XML")) << refused.output;
+    }
 }
 
 TEST_F (VandoriumToolTest, ConvertsBetweenLibrariesAndSysExFiles)

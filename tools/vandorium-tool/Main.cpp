@@ -128,7 +128,8 @@ std::optional<LoadedPresets> loadAny (const juce::File& file, juce::String& erro
 
     const juce::MemoryBlock data (read.bytes.data(), read.bytes.size());
 
-    if (BankDumpFile::looksLikeBankFile (data.getData(), data.getSize()))
+    // A ".syx" file is a bank file, whatever it holds: its problem is told as one.
+    if (BankDumpFile::looksLikeBankFile (data.getData(), data.getSize()) || file.getFileExtension().equalsIgnoreCase (BankDumpFile::extension))
     {
         auto bank = BankDumpFile::decode (data.getData(), data.getSize(), file.getFileName());
 
