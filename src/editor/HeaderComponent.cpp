@@ -177,9 +177,12 @@ void HeaderComponent::showStoredState (bool modified, bool comparing)
                                                                                  : "",
                             juce::dontSendNotification);
 
-    presetNameLabel.setTooltip (comparing  ? "The stored version of the sound: Compare again to go back to your edit"
+    const juce::String tooltip (comparing  ? "The stored version of the sound: Compare again to go back to your edit"
                                 : modified ? "The sound differs from the preset it was loaded from; click to rename it"
                                            : "The preset's name; click to rename it");
+
+    if (presetNameLabel.getTooltip() != tooltip)
+        presetNameLabel.setTooltip (tooltip);
 }
 
 void HeaderComponent::showInDisplay (const juce::String& caption, const juce::String& text, int milliseconds)

@@ -481,8 +481,9 @@ void MainComponent::connectionChanged (bool connected)
 
 void MainComponent::historyChanged()
 {
+    // The menus read each command's name and state as they open, and a key
+    // asks as it is pressed: nothing else needs telling.
     header.showStoredState (session.isModified(), session.isComparing());
-    commandManager.commandStatusChanged();
 }
 
 void MainComponent::editRefusedWhileComparing()
