@@ -162,23 +162,29 @@ void runEditorBenchmarks()
         const auto* cutoff = ParameterTable::find ("Filter Cutoff");
         constexpr int moves = 2000;
 
+        const auto moveBare = [&]
+        {
+            for (int i = 0; i < moves; ++i)
+                bare.setParameter (*cutoff, 1 + (i % 100));
+        };
+
         // What the history adds to a move of a gesture: the session's move
         // (no window listens) against the same move on a bare sound.
         const auto [sessionMove, bareMove] = fastestOfPaired (
             9, [&]
             {
                                                                   session.beginGesture();
+
                                                                   for (int i = 0; i < moves; ++i)
                                                                       session.setParameter (*cutoff, 1 + (i % 100));
+
                                                                   session.endGesture(); },
-            [&]
-            {
-                                                                  for (int i = 0; i < moves; ++i)
-                                                                      bare.setParameter (*cutoff, 1 + (i % 100)); });
+            moveBare);
         const auto share = std::max (0.0, (sessionMove - bareMove) / moves);
         printFigure ("the history's share of that gesture move", 1000.0 * share, "us");
         printFigure ("  the move against the same without history (target < 1.2)", viewMove / std::max (1.0e-9, viewMove - share), "x");
 
+        // Every move a step of its own: the moves lie further apart than a burst.
         const auto [withHistory, without] = fastestOfPaired (
             9, [&]
             {
@@ -187,10 +193,7 @@ void runEditorBenchmarks()
                                                                      clock.time += SoundHistory::burstMs + 1;
                                                                      session.setParameter (*cutoff, 1 + (i % 100));
                                                                  } },
-            [&]
-            {
-                                                                 for (int i = 0; i < moves; ++i)
-                                                                     bare.setParameter (*cutoff, 1 + (i % 100)); });
+            moveBare);
         const auto worstShare = std::max (0.0, (withHistory - without) / moves);
         printFigure ("the history's share when every move is a step (worst case)", 1000.0 * worstShare, "us");
         printFigure ("  the move against the same without history", viewMove / std::max (1.0e-9, viewMove - worstShare), "x");

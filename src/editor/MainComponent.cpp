@@ -350,26 +350,16 @@ void MainComponent::soundChanged (const CurrentSound::Changes& changes)
 
     // The value of the knob being turned (by mouse, wheel or keys) shows in
     // the name display, tooltips or not; a list shows its own.
-    for (auto* control : { juce::Component::getCurrentlyFocusedComponent(), hoveredParameterControl() })
+    for (auto* component : { juce::Component::getCurrentlyFocusedComponent(), juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse() })
     {
-        if (control == nullptr || ! isParentOf (control))
-            continue;
+        auto* knob = knobOf (component);
 
-        if (const auto* parameter = ParameterTable::find (control->getName()); parameter != nullptr && dynamic_cast<juce::Slider*> (control) != nullptr && changes.test ((size_t) CurrentSound::indexOf (*parameter)))
+        if (knob != nullptr && changes.test ((size_t) CurrentSound::indexOf (*ParameterTable::find (knob->getName()))))
         {
-            showValueOf (*control, control->isMouseOverOrDragging (true) ? 0 : 1500);
+            showValueOf (*knob, knob->isMouseOverOrDragging (true) ? 0 : 1500);
             break;
         }
     }
-}
-
-juce::Component* MainComponent::hoveredParameterControl() const
-{
-    for (auto* c = juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse(); c != nullptr && c != this; c = c->getParentComponent())
-        if (dynamic_cast<juce::Slider*> (c) != nullptr && ParameterTable::find (c->getName()) != nullptr)
-            return c;
-
-    return nullptr;
 }
 
 void MainComponent::showSound (const CurrentSound::Changes& changes)
@@ -492,55 +482,49 @@ void MainComponent::editRefusedWhileComparing()
 }
 
 //==============================================================================
-juce::Component* MainComponent::parameterControlAt (const juce::MouseEvent& e) const
+juce::Slider* MainComponent::knobOf (juce::Component* component) const
 {
-    // The knob the event belongs to, if it is one of the sound's controls.
-    // (A list shows its own value; touching the window while its popup
-    // opens would close it.)
-    for (auto* c = e.eventComponent; c != nullptr && c != this; c = c->getParentComponent())
-        if (dynamic_cast<juce::Slider*> (c) != nullptr && ParameterTable::find (c->getName()) != nullptr)
-            return c;
+    // The knob a component belongs to, if it is one of the sound's controls
+    // in this window. (A list shows its own value; touching the window while
+    // its popup opens would close it.)
+    for (auto* c = component; c != nullptr && c != this; c = c->getParentComponent())
+        if (auto* knob = dynamic_cast<juce::Slider*> (c); knob != nullptr && ParameterTable::find (knob->getName()) != nullptr)
+            return isParentOf (knob) ? knob : nullptr;
 
     return nullptr;
 }
 
-void MainComponent::showValueOf (juce::Component& control, int milliseconds)
+void MainComponent::showValueOf (juce::Slider& knob, int milliseconds)
 {
-    juce::String text;
-
-    if (auto* knob = dynamic_cast<juce::Slider*> (&control))
-        text = ParameterControls::tooltipTextFor (*knob).value_or (juce::String ((int) knob->getValue()));
-    else if (auto* list = dynamic_cast<juce::ComboBox*> (&control))
-        text = list->getText();
-
-    header.showInDisplay (DesignLayout::captionOf (control.getName()), text.isNotEmpty() ? text : juce::String ("-"), milliseconds);
+    const auto text = ParameterControls::tooltipTextFor (knob).value_or (juce::String ((int) knob.getValue()));
+    header.showInDisplay (DesignLayout::captionOf (knob.getName()), text.isNotEmpty() ? text : juce::String ("-"), milliseconds);
 }
 
 void MainComponent::mouseEnter (const juce::MouseEvent& e)
 {
-    if (auto* control = parameterControlAt (e))
-        showValueOf (*control);
+    if (auto* knob = knobOf (e.eventComponent))
+        showValueOf (*knob);
 }
 
 void MainComponent::mouseExit (const juce::MouseEvent& e)
 {
-    if (parameterControlAt (e) != nullptr && ! e.mods.isAnyMouseButtonDown())
+    if (knobOf (e.eventComponent) != nullptr && ! e.mods.isAnyMouseButtonDown())
         header.clearDisplay();
 }
 
 void MainComponent::mouseDown (const juce::MouseEvent& e)
 {
-    if (auto* control = parameterControlAt (e); control != nullptr && dynamic_cast<juce::Slider*> (control) != nullptr)
+    if (knobOf (e.eventComponent) != nullptr)
         session.beginGesture();
 }
 
 void MainComponent::mouseUp (const juce::MouseEvent& e)
 {
-    if (auto* control = parameterControlAt (e); control != nullptr && dynamic_cast<juce::Slider*> (control) != nullptr)
+    if (auto* knob = knobOf (e.eventComponent))
     {
         session.endGesture();
 
-        if (! control->isMouseOver (true))
+        if (! knob->isMouseOver (true))
             header.clearDisplay();
     }
 }

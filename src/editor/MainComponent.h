@@ -92,9 +92,8 @@ private:
     void mouseExit (const juce::MouseEvent&) override;
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
-    juce::Component* parameterControlAt (const juce::MouseEvent&) const;
-    juce::Component* hoveredParameterControl() const;
-    void showValueOf (juce::Component& control, int milliseconds = 0);
+    juce::Slider* knobOf (juce::Component* component) const;
+    void showValueOf (juce::Slider& knob, int milliseconds = 0);
 
     // The lists
     void presetSelected (BXVandoriumLibrary* library, int row) override;

@@ -157,11 +157,6 @@ public:
     void redo();
     const SoundHistory& getHistory() const noexcept { return history; }
 
-    /** The version the sound was loaded from (a library preset or a slot of
-        the instrument, or the preset just saved or stored), if any.
-    */
-    const BXVandoriumPreset* getStoredVersion() const noexcept { return storedPreset.get(); }
-
     /** Whether the sound being edited differs from its stored version. */
     bool isModified() const;
 
@@ -301,7 +296,9 @@ private:
     int sequenceDepth = 0;
     SoundHistory history { services.scheduler, [this] (const SoundHistory::Snapshot& s, bool whole)
                            { restoreSnapshot (s, whole); } };
-    std::shared_ptr<const BXVandoriumPreset> storedPreset; // shared with the history's steps
+    // The version the sound was loaded from (a library preset, a slot, or
+    // the preset just saved or stored), shared with the history's steps.
+    std::shared_ptr<const BXVandoriumPreset> storedPreset;
     BXVandoriumPreset editWhileComparing;
     bool comparing = false;
     std::deque<std::function<void()>> heldCommands;

@@ -53,15 +53,13 @@ SoundHistory::SoundHistory (Scheduler& c, Restore r)
 void SoundHistory::beginGesture()
 {
     inGesture = true;
-    gestureStepOpen = false;
     openStep = nullptr;
 }
 
 void SoundHistory::endGesture()
 {
+    // The next move is a step of its own.
     inGesture = false;
-    gestureStepOpen = false;
-    lastWasKnob = false; // the next move is a step of its own
     openStep = nullptr;
 }
 
@@ -70,19 +68,13 @@ void SoundHistory::record (Kind kind, const juce::String& what, const juce::Stri
     if (before == after)
         return;
 
+    // A move of the same knob grows the open step: within a gesture always,
+    // outside one while the moves come close together.
     const auto now = clock.now();
-    bool continues = false;
+    const auto continues = kind == Kind::knob && openStep != nullptr && control == lastControl
+                           && (inGesture || now - lastKnobTime <= burstMs);
 
-    if (kind == Kind::knob)
-    {
-        if (inGesture)
-            continues = gestureStepOpen && control == lastControl;
-        else
-            continues = lastWasKnob && control == lastControl && now - lastKnobTime <= burstMs;
-    }
-
-    // One step grows through a gesture or burst: no new step for each move.
-    if (continues && openStep != nullptr)
+    if (continues)
     {
         openStep->extendTo (after);
     }
@@ -94,22 +86,18 @@ void SoundHistory::record (Kind kind, const juce::String& what, const juce::Stri
         openStep = kind == Kind::knob ? step : nullptr;
     }
 
-    lastWasKnob = kind == Kind::knob;
     lastControl = control;
     lastKnobTime = now;
-    gestureStepOpen = inGesture && kind == Kind::knob;
 }
 
 bool SoundHistory::undo()
 {
-    lastWasKnob = false;
     openStep = nullptr;
     return manager.undo();
 }
 
 bool SoundHistory::redo()
 {
-    lastWasKnob = false;
     openStep = nullptr;
     return manager.redo();
 }

@@ -77,10 +77,9 @@ private:
     Restore restore;
     juce::UndoManager manager { stepsKept, 1000 };
     Step* openStep = nullptr; // the newest step while a gesture or burst may still grow it
-    bool inGesture = false, gestureStepOpen = false;
+    bool inGesture = false;
     juce::String lastControl;
     juce::uint32 lastKnobTime = 0;
-    bool lastWasKnob = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SoundHistory)
 };

@@ -133,8 +133,7 @@ TEST (WriteTargets, EachKindOfTargetIsReplacedWrittenThroughOrRefusedWithItsReas
             }
         }
 
-        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, "*" + juce::String (temporaryFileSuffix)) + folder.getNumberOfChildFiles (juce::File::findFiles, ".*" + juce::String (temporaryFileSuffix)), 0)
-            << "a temporary file was left";
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles, "*" + juce::String (temporaryFileSuffix)), 0) << "a temporary file was left";
     }
 }
 
