@@ -6,7 +6,93 @@
 #include "editor/FindComponent.h"
 #include "librarymanager/LibraryManagerComponent.h"
 #include "model/AppFolders.h"
+#include "model/LibraryNames.h"
+#include "model/SafeFileWriter.h"
 #include "session/SilentUserDialogs.h"
+
+namespace
+{
+/** A library folder as a long-time user may have one: 1,500 libraries of
+    64 presets (copies of the editor's factory library) and 500 files that
+    are not libraries at all (random bytes, empty files, libraries cut
+    short, twenty of 8 MiB), all named "*.vandorium".
+*/
+void fillCrowdedFolder (const juce::String& libraryFolder, const juce::File& resourceFolder)
+{
+    juce::Random random (2025);
+    const auto factory = resourceFolder.getChildFile (juce::String (LibraryNames::editorFactory) + ".vandorium");
+
+    for (int l = 0; l < 1500; ++l)
+        factory.copyFileTo (fileForPath (libraryFolder + juce::String::formatted ("CROWD %04d", l) + ".vandorium"));
+
+    const auto sample = fileForPath (libraryFolder + "CROWD 0000.vandorium").loadFileAsString();
+
+    for (int g = 0; g < 500; ++g)
+    {
+        const auto file = fileForPath (libraryFolder + juce::String::formatted ("JUNK %03d", g) + ".vandorium");
+
+        if (g % 5 == 0)
+            file.create();
+        else if (g % 5 == 1)
+            file.replaceWithText (sample.substring (0, random.nextInt (sample.length())));
+        else
+        {
+            // Mostly small, a few the size of a song.
+            juce::MemoryBlock bytes ((size_t) (g % 25 == 2 ? 8 << 20 : random.nextInt ({ 1, 65536 })));
+            random.fillBitsRandomly (bytes.getData(), bytes.getSize());
+            file.replaceWithData (bytes.getData(), bytes.getSize());
+        }
+    }
+}
+
+void runCrowdedFolderBenchmarks()
+{
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vandorium-bench-" + juce::Uuid().toString());
+    folder.createDirectory();
+
+    EditorSettings settings;
+    settings.load ({ folder.getChildFile ("appdata"), folder.getChildFile ("documents"), AppFolders::resourceFolderBesideExecutable(), {} });
+    fillCrowdedFolder (settings.libraryFolder, settings.getResourceFolder());
+
+    VirtualMidiBackend backend;
+    DevicePorts ports (backend);
+    SilentUserDialogs dialogs;
+    InstantScheduler scheduler;
+    EditorSession session ({ ports, settings, dialogs, scheduler });
+
+    std::cout << "Library manager, a folder of 2,000 files (1,500 libraries of 64 presets, 500 garbage)\n";
+
+    const auto open = medianMilliseconds (5, [&]
+                                          {
+                                              LibraryManagerComponent manager (session);
+                                              manager.createComponentSnapshot (manager.getLocalBounds()); });
+    printFigure ("open to its first paint, off screen (target < 300)", open, "ms");
+
+    LibraryManagerComponent manager (session);
+    auto& libraries = *findComponent<juce::ListBox> (manager, "Libraries");
+    auto& presets = *findComponent<juce::ListBox> (manager, "Presets");
+
+    const auto all = medianMilliseconds (5, [&]
+                                         {
+                                             libraries.selectRow (1);
+                                             libraries.selectRow (0);
+                                             presets.createComponentSnapshot (presets.getLocalBounds()); });
+    std::cout << "  (\"ALL\" holds " << presets.getModel()->getNumRows() << " rows)\n";
+    printFigure ("\"ALL\" selected, with its repaint", all, "ms");
+
+    const auto scroll = medianMilliseconds (5, [&]
+                                            {
+                                                for (int row = 0; row < libraries.getModel()->getNumRows(); row += 20)
+                                                {
+                                                    libraries.scrollToEnsureRowIsOnscreen (row);
+                                                    libraries.createComponentSnapshot (libraries.getLocalBounds());
+                                                } })
+                        / 100.0;
+    printFigure ("the libraries list scrolled a page, with its repaint", scroll, "ms");
+
+    folder.deleteRecursively();
+}
+} // namespace
 
 void runLibraryManagerBenchmarks()
 {
@@ -84,4 +170,6 @@ void runLibraryManagerBenchmarks()
     manager.setSearchText ({});
 
     folder.deleteRecursively();
+
+    runCrowdedFolderBenchmarks();
 }

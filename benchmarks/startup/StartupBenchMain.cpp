@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
@@ -81,6 +82,7 @@ struct Target
     std::string label, program, title;
     std::vector<std::string> arguments;
     std::string closeFirst; // a window to close before measuring idle, or empty
+    std::string home = {}; // a home folder of its own, or empty for the caller's
 };
 
 pid_t start (const Target& target, const std::string& traceFile)
@@ -93,6 +95,15 @@ pid_t start (const Target& target, const std::string& traceFile)
     argv.push_back (nullptr);
     setenv ("VANDORIUM_TRACE_FIRST_PAINT", traceFile.c_str(), 1);
 
+    const std::string callersHome = getenv ("HOME") != nullptr ? getenv ("HOME") : "";
+    const std::string callersConfig = getenv ("XDG_CONFIG_HOME") != nullptr ? getenv ("XDG_CONFIG_HOME") : "";
+
+    if (! target.home.empty())
+    {
+        setenv ("HOME", target.home.c_str(), 1);
+        setenv ("XDG_CONFIG_HOME", (target.home + "/.config").c_str(), 1);
+    }
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init (&actions);
     posix_spawn_file_actions_addopen (&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -102,6 +113,13 @@ pid_t start (const Target& target, const std::string& traceFile)
     const auto error = posix_spawn (&pid, target.program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy (&actions);
     unsetenv ("VANDORIUM_TRACE_FIRST_PAINT");
+
+    if (! target.home.empty())
+    {
+        setenv ("HOME", callersHome.c_str(), 1);
+        setenv ("XDG_CONFIG_HOME", callersConfig.c_str(), 1);
+    }
+
     return error == 0 ? pid : -1;
 }
 
@@ -213,6 +231,45 @@ Idle measureIdle (Display* display, const Target& target, int seconds)
     return { 100.0 * (double) (after - before) / ((double) sysconf (_SC_CLK_TCK) * seconds), rss };
 }
 
+/** A home whose library folder holds the editor's factory library as
+    "DEFAULT" and, when crowded, 1,500 more copies and 500 files that are no
+    libraries (random bytes up to 64 KiB, twenty of 8 MiB, empty ones).
+*/
+std::string makeHome (const std::string& editor, bool crowded)
+{
+    namespace fs = std::filesystem;
+    const auto home = fs::temp_directory_path() / ("vandorium-startup-home-" + std::to_string (getpid()) + (crowded ? "-crowded" : "-one"));
+    const auto libraries = home / "Documents" / "Vandorium Editor";
+    fs::create_directories (libraries);
+    const auto factory = fs::path (editor).parent_path() / "Resources" / "EDITOR FACTORY.vandorium";
+    fs::copy_file (factory, libraries / "DEFAULT.vandorium", fs::copy_options::overwrite_existing);
+
+    if (crowded)
+    {
+        std::srand (2025);
+
+        for (int l = 0; l < 1500; ++l)
+        {
+            char name[32];
+            std::snprintf (name, sizeof (name), "CROWD %04d.vandorium", l);
+            fs::copy_file (factory, libraries / name, fs::copy_options::overwrite_existing);
+        }
+
+        for (int g = 0; g < 500; ++g)
+        {
+            char name[32];
+            std::snprintf (name, sizeof (name), "JUNK %03d.vandorium", g);
+            std::ofstream junk (libraries / name, std::ios::binary);
+            const auto size = g % 5 == 0 ? 0 : (g % 25 == 2 ? (8 << 20) : 1 + std::rand() % 65536);
+
+            for (int i = 0; i < size; ++i)
+                junk.put ((char) std::rand());
+        }
+    }
+
+    return home.string();
+}
+
 double median (std::vector<double> values)
 {
     std::sort (values.begin(), values.end());
@@ -269,6 +326,34 @@ int main (int argc, char* argv[])
     }
 
     std::printf ("  ratio editor / bare: mapped %.2fx (target 2x), first complete paint %.2fx (target 3x)\n", medians[1][0] / medians[0][0], medians[1][1] / medians[0][1]);
+
+    // The library folder's size must not show in the start: the editor reads
+    // the one library it shows. Without --demo, each in a home of its own.
+    {
+        const auto one = makeHome (argv[1], false);
+        const auto crowded = makeHome (argv[1], true);
+        const Target editorOne { "one library", argv[1], "Vandorium Editor", {}, {}, one };
+        const Target editorCrowded { "2,000 files", argv[1], "Vandorium Editor", {}, {}, crowded };
+        double painted[2] {};
+        int which = 0;
+        std::printf ("Start-up against the library folder's size, %d runs each, median (fastest)\n", runs);
+
+        for (const auto* target : { &editorOne, &editorCrowded })
+        {
+            std::vector<double> times;
+            measureOnce (display, *target);
+
+            for (int i = 0; i < runs; ++i)
+                times.push_back (measureOnce (display, *target).paintedMs);
+
+            painted[which++] = median (times);
+            std::printf ("  %-18s first complete paint %7.1f ms (%6.1f)\n", target->label.c_str(), median (times), *std::min_element (times.begin(), times.end()));
+        }
+
+        std::printf ("  ratio 2,000 files / one library: %.2fx (target 1.2x)\n", painted[1] / painted[0]);
+        std::filesystem::remove_all (one);
+        std::filesystem::remove_all (crowded);
+    }
 
     std::printf ("Idle over %d s once started, the quick start guide closed (target: editor at most 0.1 %% of a core, 30 MB)\n", idleSeconds);
 

@@ -148,9 +148,8 @@ void EditorSettings::applyDocument (const XmlFile& xml, const juce::String& defa
 
 void EditorSettings::prepareFirstStartLibrary (const juce::File& defaultLibraryFolder)
 {
-    const auto existing = defaultLibraryFolder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + BXVandoriumLibrary::fileExtension);
-
-    if (! existing.isEmpty())
+    // The first library found is enough: a large folder is not listed at every start.
+    for ([[maybe_unused]] const auto& existing : juce::RangedDirectoryIterator (defaultLibraryFolder, false, juce::String ("*") + BXVandoriumLibrary::fileExtension, juce::File::findFiles))
         return;
 
     // Through the durable writer: a first start cut short leaves no half library.

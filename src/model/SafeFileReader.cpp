@@ -1,5 +1,6 @@
 #include "SafeFileReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -68,7 +69,7 @@ juce::String FileReadResult::describe (size_t sizeLimit) const
     return {};
 }
 
-FileReadResult readWholeFile (const juce::File& file, size_t sizeLimit)
+FileReadResult readWholeFile (const juce::File& file, size_t sizeLimit, bool (*startFits) (std::string_view))
 {
     FileReadResult result;
     const auto path = file.getFullPathName();
@@ -120,6 +121,22 @@ FileReadResult readWholeFile (const juce::File& file, size_t sizeLimit)
     // One byte more than the size it claims, to see the end without growing.
     result.bytes.resize ((size_t) info.st_size + 1);
     size_t filled = 0;
+
+    if (constexpr size_t start = 4096; startFits != nullptr && result.bytes.size() > start)
+    {
+        const auto got = ::read (fd.descriptor, result.bytes.data(), start);
+
+        if (got < 0 && errno != EINTR)
+            return fail (FileReadResult::Problem::unreadable, std::strerror (errno));
+
+        filled = (size_t) std::max<ssize_t> (got, 0);
+
+        if (! startFits (std::string_view (result.bytes.data(), filled)))
+        {
+            result.bytes.resize (filled);
+            return result;
+        }
+    }
 
     for (;;)
     {

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <string>
+#include <string_view>
 
 /** Reads a whole file that may hold anything: only a regular file is read,
     never more than a size limit, and a pipe or device never blocks the
@@ -28,7 +29,12 @@ struct FileReadResult
     juce::String describe (size_t sizeLimit) const;
 };
 
-FileReadResult readWholeFile (const juce::File& file, size_t sizeLimit);
+/** With startFits, a file longer than a few KiB whose first bytes fail the
+    test is not read further: the result holds only those first bytes, which
+    are enough to tell why it is not the kind of file wanted (a large file of
+    another kind costs nothing to refuse).
+*/
+FileReadResult readWholeFile (const juce::File& file, size_t sizeLimit, bool (*startFits) (std::string_view) = nullptr);
 
 /** "32 MiB", "512 KiB", "100 bytes". */
 juce::String describeSize (size_t bytes);

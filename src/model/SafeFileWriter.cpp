@@ -310,7 +310,10 @@ bool copyFileSafely (const juce::File& source, const juce::File& target, size_t 
     struct stat info
     {
     };
-    const auto sourceMode = ::stat (source.getFullPathName().toRawUTF8(), &info) == 0 ? std::optional<mode_t> (info.st_mode & 07777) : std::nullopt;
+    std::optional<mode_t> sourceMode;
+
+    if (::stat (source.getFullPathName().toRawUTF8(), &info) == 0)
+        sourceMode.emplace (info.st_mode & 07777);
     return replaceContent (target, read.bytes.data(), read.bytes.size(), {}, sourceMode);
 }
 
@@ -318,13 +321,17 @@ int removeStaleTemporaryFiles (const juce::File& folder)
 {
     int removed = 0;
 
-    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, ".*_temp*"))
-        if (isLegacyTemporaryFile (file.getFileName()) && file.deleteFile())
-            ++removed;
+    // One pass over the names: the folder may hold thousands of libraries.
+    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFiles))
+    {
+        const auto file = entry.getFile();
+        const auto name = file.getFileName();
+        const auto stale = (name.startsWithChar ('.') && name.contains ("_temp") && isLegacyTemporaryFile (name))
+                           || (name.endsWith (temporaryFileSuffix) && processIsGone (name));
 
-    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + temporaryFileSuffix))
-        if (processIsGone (file.getFileName()) && file.deleteFile())
+        if (stale && file.deleteFile())
             ++removed;
+    }
 
     return removed;
 }

@@ -60,9 +60,25 @@ int depthOf (const pugi::xml_node& root, int limit)
 }
 } // namespace
 
+namespace
+{
+/** Whether text may begin an XML document: an optional byte order mark,
+    white space, then '<'. Anything else fails to parse at its first byte,
+    so the rest of a large file need not be read to say so.
+*/
+bool mayBeginXml (std::string_view start)
+{
+    if (start.substr (0, 3) == "\xEF\xBB\xBF")
+        start.remove_prefix (3);
+
+    const auto first = start.find_first_not_of (" \t\r\n");
+    return first == std::string_view::npos || start[first] == '<';
+}
+} // namespace
+
 void XmlFile::load (const juce::File& file, Detail wanted)
 {
-    auto read = readWholeFile (file, maxFileBytes);
+    auto read = readWholeFile (file, maxFileBytes, mayBeginXml);
 
     switch (read.problem)
     {

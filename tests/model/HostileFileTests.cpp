@@ -3,6 +3,7 @@
 
 #include "model/BXVandoriumLibrary.h"
 #include "model/EditorSettings.h"
+#include "model/SafeFileReader.h"
 #include "model/SafeFileWriter.h"
 #include "support/TempFolder.h"
 
@@ -125,6 +126,30 @@ TEST_F (HostileFileTest, OnlyRegularFilesOfSaneSizeAreRead)
         EXPECT_EQ (report.fileProblem, c.problem) << c.reason;
         EXPECT_TRUE (report.fileProblemText.contains (c.reason)) << report.fileProblemText;
     }
+}
+
+TEST_F (HostileFileTest, ALargeFileOfAnotherKindIsRefusedFromItsFirstBytes)
+{
+    // 30 MiB, sparse: a picture or a song saved with the library extension.
+    const auto picture = write ("PICTURE.vandorium", "GIF89a");
+    std::filesystem::resize_file (picture.getFullPathName().toStdString(), 30u * 1024 * 1024);
+
+    const auto startsWithLetter = [] (std::string_view start)
+    { return start.empty() || start[0] != 'G'; };
+    EXPECT_EQ (readWholeFile (picture, 32u * 1024 * 1024, startsWithLetter).bytes.size(), 4096u);
+    EXPECT_EQ (readWholeFile (picture, 32u * 1024 * 1024).bytes.size(), 30u * 1024 * 1024);
+
+    BXVandoriumLibrary::LoadReport report;
+    EXPECT_TRUE (load (picture, report).presets.empty());
+    EXPECT_EQ (report.fileProblem, Problem::notWellFormed);
+    EXPECT_TRUE (report.fileProblemText.contains ("line 1")) << report.fileProblemText;
+
+    // What may open a document is never taken for another kind: a byte order
+    // mark and a long run of blank lines before the first tag.
+    const auto blankFirst = write ("BLANK FIRST.vandorium", "\xEF\xBB\xBF" + std::string (6000, '\n') + "<Presets>\r\n" + presetLine ("KEPT") + "</Presets>\r\n");
+    const auto library = load (blankFirst, report);
+    ASSERT_EQ (library.presets.size(), 1u) << report.fileProblemText;
+    EXPECT_EQ (library.presets[0].name, "KEPT");
 }
 
 TEST_F (HostileFileTest, PresetTagIsMatchedExactly)
