@@ -2,6 +2,7 @@
 
 #include "DeviceMessages.h"
 #include "model/BankDump.h"
+#include "model/BankDumpFile.h"
 #include "model/SafeFileReader.h"
 #include "model/SafeFileWriter.h"
 
@@ -66,8 +67,8 @@ juce::File DeviceLink::getCacheFile() const
 
 void DeviceLink::loadStartUpBank()
 {
-    // A bank dump is 6646 bytes; the limit only keeps a hostile file out.
-    const auto cached = readWholeFile (getCacheFile(), 64 * 1024);
+    // The bank copy is a bank file: the same limit as any other.
+    const auto cached = readWholeFile (getCacheFile(), BankDumpFile::maxFileBytes);
 
     if (cached.ok())
     {

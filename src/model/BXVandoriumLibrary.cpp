@@ -15,7 +15,7 @@
 BXVandoriumLibrary::BXVandoriumLibrary (const juce::String& path, bool factory)
     : isVirtual (false)
     , isFactory (factory)
-    , name (nameFromFileName (juce::File::createFileWithoutCheckingPath (path).getFileName()))
+    , name (nameFromFileName (path))
     , filePath (path)
 {
     LoadReport ignored;
@@ -25,7 +25,7 @@ BXVandoriumLibrary::BXVandoriumLibrary (const juce::String& path, bool factory)
 BXVandoriumLibrary::BXVandoriumLibrary (const juce::String& path, bool factory, LoadReport& report)
     : isVirtual (false)
     , isFactory (factory)
-    , name (nameFromFileName (juce::File::createFileWithoutCheckingPath (path).getFileName()))
+    , name (nameFromFileName (path))
     , filePath (path)
 {
     read (report);
@@ -33,7 +33,7 @@ BXVandoriumLibrary::BXVandoriumLibrary (const juce::String& path, bool factory, 
 
 juce::String BXVandoriumLibrary::nameFromFileName (const juce::String& fileName)
 {
-    return fileName.replace (fileExtension, "");
+    return textOfFileName (fileName).replace (fileExtension, "");
 }
 
 namespace
@@ -110,7 +110,7 @@ BXVandoriumLibrary BXVandoriumLibrary::rescue (const juce::String& path, LoadRep
 {
     BXVandoriumLibrary library;
     library.isVirtual = false;
-    library.name = nameFromFileName (juce::File::createFileWithoutCheckingPath (path).getFileName());
+    library.name = nameFromFileName (path);
     library.filePath = path;
 
     XmlFile xml;
@@ -482,6 +482,12 @@ BXVandoriumLibrary BXVandoriumLibrary::resolve (const juce::String& libraryName,
 
     if (userFile.existsAsFile())
         return BXVandoriumLibrary (userFile.getFullPathName(), false);
+
+    // A file whose name is not UTF-8 text goes by its cleaned name: found by
+    // looking through the folder, which only a name not found costs.
+    for (const auto& entry : juce::RangedDirectoryIterator (fileForPath (libraryFolder), false, juce::String ("*") + fileExtension, juce::File::findFiles))
+        if (nameFromFileName (entry.getFile().getFullPathName()) == libraryName)
+            return BXVandoriumLibrary (entry.getFile().getFullPathName(), false);
 
     return BXVandoriumLibrary (resourceFolder.getChildFile (libraryName + fileExtension).getFullPathName(), true);
 }

@@ -128,8 +128,10 @@ public:
     /** The nine characters that file names cannot hold become "_". */
     static void sanitiseName (juce::String& candidate);
 
-    /** The library name a file name gives: every ".vandorium" removed. */
-    static juce::String nameFromFileName (const juce::String& fileName);
+    /** The library name a file name (or path) gives: every ".vandorium"
+        removed, and bytes that are not UTF-8 and control characters "?".
+    */
+    static juce::String nameFromFileName (const juce::String& fileNameOrPath);
 
     /** A library for a remembered name: the user file when it exists,
         otherwise the factory file of that name (possibly missing, so empty).

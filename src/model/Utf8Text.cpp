@@ -1,6 +1,8 @@
 #include "Utf8Text.h"
 
+#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -86,4 +88,29 @@ juce::String stringFromUntrustedUtf8 (const char* bytes, size_t length, int* rep
 juce::String stringFromUntrustedUtf8 (const char* text, int* replacedBytes)
 {
     return stringFromUntrustedUtf8 (text, std::strlen (text), replacedBytes);
+}
+
+juce::String textOfFileName (const juce::String& pathOrName)
+{
+    std::string_view raw (pathOrName.toRawUTF8());
+
+    if (const auto separator = raw.find_last_of (juce::File::getSeparatorChar() == '/' ? "/" : "/\\"); separator != std::string_view::npos)
+        raw.remove_prefix (separator + 1);
+
+    const auto text = stringFromUntrustedUtf8 (raw.data(), raw.size());
+    juce::String cleaned;
+
+    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+    {
+        const auto c = *p;
+        cleaned += (c < 0x20 || c == 0x7f) ? (juce::juce_wchar) '?' : c;
+    }
+
+    return cleaned;
+}
+
+juce::String textOfFileNameWithoutExtension (const juce::String& pathOrName)
+{
+    const auto name = textOfFileName (pathOrName);
+    return name.containsChar ('.') ? name.upToLastOccurrenceOf (".", false, false) : name;
 }

@@ -3,6 +3,7 @@
 #include "model/BankDumpFile.h"
 #include "model/LibraryNames.h"
 #include "model/SafeFileWriter.h"
+#include "model/Utf8Text.h"
 #include "model/XmlFile.h"
 
 namespace
@@ -270,10 +271,11 @@ juce::File LibraryCatalogue::importTargetFor (const juce::File& chosen) const
     const auto folder = fileForPath (libraryFolder);
     // A bank file becomes a library file of the same name.
     const auto extension = isBankFile (chosen) ? juce::String (BXVandoriumLibrary::fileExtension) : chosen.getFileExtension();
-    auto target = folder.getChildFile (chosen.getFileNameWithoutExtension() + extension);
+    const auto stem = textOfFileNameWithoutExtension (chosen.getFullPathName());
+    auto target = folder.getChildFile (stem + extension);
 
     for (int k = 2; target.exists() && target != chosen; ++k)
-        target = folder.getChildFile (chosen.getFileNameWithoutExtension() + juce::String::formatted (" %d", k) + extension);
+        target = folder.getChildFile (stem + juce::String::formatted (" %d", k) + extension);
 
     return target;
 }

@@ -151,6 +151,58 @@ TEST_F (LibraryFileTest, NameComesFromTheFileName)
     EXPECT_EQ (BXVandoriumLibrary::nameFromFileName ("Bass.vandorium"), "Bass");
     EXPECT_EQ (BXVandoriumLibrary::nameFromFileName ("Bass.VANDORIUM"), "Bass.VANDORIUM");
     EXPECT_EQ (BXVandoriumLibrary::nameFromFileName ("a.vandoriumb.vandorium"), "ab");
+    EXPECT_EQ (BXVandoriumLibrary::nameFromFileName ("/any/folder/Pads.vandorium"), "Pads");
+}
+
+TEST_F (LibraryFileTest, FileNamesThatAreNotTextGiveNamesWithQuestionMarksAndStillLoad)
+{
+    // Bytes as an old system or a stray copy leaves them in the folder.
+    const struct
+    {
+        std::string fileNameBytes;
+        const char* name;
+    } cases[] = {
+        { "Biblioth\xe8que.vandorium", "Biblioth?que" }, // Latin-1
+        { "bad\xff\xfename.vandorium", "bad??name" },
+        { "tab\there\x01.vandorium", "tab?here?" },
+        { "caf\xc3\xa9 \xe2\x98\x83.vandorium", "caf\xc3\xa9 \xe2\x98\x83" }, // valid UTF-8 stays
+    };
+
+    const auto source = libraryWith ("SOURCE", { "KEPT" });
+    ASSERT_TRUE (source.save());
+    const auto bytes = source.toFileBytes();
+
+    for (const auto& c : cases)
+    {
+        const auto path = folder().getFullPathName().toStdString() + "/" + c.fileNameBytes;
+        FILE* out = std::fopen (path.c_str(), "wb");
+        ASSERT_NE (out, nullptr) << c.name;
+        std::fwrite (bytes.data(), 1, bytes.size(), out);
+        std::fclose (out);
+    }
+
+    for (const auto& c : cases)
+    {
+        const auto expected = juce::String::fromUTF8 (c.name);
+        const auto path = juce::String::fromUTF8 ((folder().getFullPathName().toStdString() + "/" + c.fileNameBytes).c_str());
+        const BXVandoriumLibrary library (path, false);
+        EXPECT_EQ (library.getName(), expected);
+        ASSERT_EQ (library.presets.size(), 1u) << c.name;
+
+        // The cleaned name, as the settings keep it, finds the file again.
+        const auto found = BXVandoriumLibrary::resolve (expected, folder().getFullPathName() + "/", {});
+        EXPECT_EQ (found.presets.size(), 1u) << c.name;
+        EXPECT_FALSE (found.isFactory) << c.name;
+    }
+
+    // Listed from the folder as the library manager lists it.
+    juce::StringArray listed;
+
+    for (const auto& f : folder().findChildFiles (juce::File::findFiles, false, "*.vandorium"))
+        listed.add (BXVandoriumLibrary::nameFromFileName (f.getFullPathName()));
+
+    for (const auto& c : cases)
+        EXPECT_TRUE (listed.contains (juce::String::fromUTF8 (c.name))) << c.name << " in " << listed.joinIntoString (", ");
 }
 
 TEST_F (LibraryFileTest, VirtualLibrariesAreNeverWritten)

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -167,7 +170,42 @@ TEST (WriteTargets, ReadOnlyTargetsGetTheFileSystemsOwnAnswer)
 
     EXPECT_EQ (modeOf (readOnlyFile), 0444u) << "the mode was not kept";
     ::chmod (readOnlyFolder.getFullPathName().toRawUTF8(), 0755);
-    std::cout << "[ NOTE     ] a full file system cannot be made without mounting one; its words are \"there is no space left on the disk\"\n";
+}
+
+TEST (WriteTargets, AFullOrReadOnlyFileSystemKeepsTheOldFileAndSaysWhy)
+{
+    TempFolder temp;
+    const auto mountPoint = temp.getRoot().getChildFile ("small disk");
+    ASSERT_TRUE (mountPoint.createDirectory());
+    const auto where = mountPoint.getFullPathName().toStdString();
+
+    // A 64 KiB file system of its own; only root may mount one.
+    if (::mount ("tmpfs", where.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "a small file system cannot be mounted here (" << std::strerror (errno) << "); run the tests as root to cover a full and a read-only disk";
+
+    // Unmounted before the temporary folder goes, however the test ends.
+    const struct Unmount
+    {
+        std::string path;
+        ~Unmount() { ::umount2 (path.c_str(), MNT_DETACH); }
+    } unmount { where };
+
+    const auto target = mountPoint.getChildFile ("BASS.vandorium");
+    ASSERT_TRUE (target.replaceWithText ("old"));
+
+    const std::string large (48 * 1024, 'x');
+    const auto filler = mountPoint.getChildFile ("filler");
+    ASSERT_TRUE (filler.replaceWithData (large.data(), 40 * 1024));
+
+    EXPECT_FALSE (replaceFileContent (target, large.data(), large.size()));
+    EXPECT_EQ (lastWriteFailure(), "there is no space left on the disk");
+    EXPECT_EQ (target.loadFileAsString(), "old");
+    EXPECT_EQ (mountPoint.getNumberOfChildFiles (juce::File::findFiles), 2) << "a temporary file was left";
+
+    ASSERT_EQ (::mount ("tmpfs", where.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0) << std::strerror (errno);
+    EXPECT_FALSE (replaceFileContent (target, "new", 3));
+    EXPECT_EQ (lastWriteFailure(), "the disk or folder is read-only");
+    EXPECT_EQ (target.loadFileAsString(), "old");
 }
 
 TEST (WriteTargets, ACopyIsAsPrivateAsItsSource)

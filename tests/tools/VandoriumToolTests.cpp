@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace
 {
 struct ToolResult
@@ -224,6 +226,30 @@ TEST_F (VandoriumToolTest, CheckRefusesHostileFilesWithTheReason)
     const auto names = runTool ({ "check", path ("NAMES.vandorium") });
     EXPECT_EQ (names.exitCode, 1);
     EXPECT_TRUE (names.output.contains ("1 name held bytes that are not UTF-8")) << names.output;
+}
+
+TEST_F (VandoriumToolTest, EachKindOfFileHasTheEditorsSizeLimit)
+{
+    // 2 MiB, sparse: too large for a bank file, not for a library.
+    for (const auto* name : { "BIG.syx", "BIG.vandorium" })
+    {
+        ASSERT_TRUE (juce::File (path (name)).replaceWithData ("\xf0", 1));
+        std::filesystem::resize_file (path (name).toStdString(), 2u * 1024 * 1024);
+    }
+
+    const auto bank = runTool ({ "list", path ("BIG.syx") }, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr);
+    EXPECT_EQ (bank.exitCode, 2);
+    EXPECT_TRUE (bank.output.contains ("larger than 1 MiB")) << bank.output;
+
+    // Read as a library, it starts like a bank dump: still a bank file's limit.
+    const auto likeBank = runTool ({ "list", path ("BIG.vandorium") }, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr);
+    EXPECT_EQ (likeBank.exitCode, 2);
+    EXPECT_TRUE (likeBank.output.contains ("larger than 1 MiB")) << likeBank.output;
+
+    std::filesystem::resize_file (path ("BIG.vandorium").toStdString(), 33u * 1024 * 1024);
+    const auto library = runTool ({ "check", path ("BIG.vandorium") }, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr);
+    EXPECT_EQ (library.exitCode, 2);
+    EXPECT_TRUE (library.output.contains ("larger than 32 MiB")) << library.output;
 }
 
 TEST_F (VandoriumToolTest, RepairRescuesThePresetsBeforeTheDamage)

@@ -7,6 +7,7 @@
 #include "model/PresetNumbering.h"
 #include "model/SafeFileReader.h"
 #include "model/SafeFileWriter.h"
+#include "model/Utf8Text.h"
 #include "model/XmlFile.h"
 
 #include <juce_core/juce_core.h>
@@ -55,7 +56,8 @@ const std::map<std::string, const char*> commandHelp {
       "usage: vandorium-tool check [--repair] FILE\n"
       "Validates a library file and reports, for every element, what was skipped\n"
       "and why, and how many names held bytes that are not UTF-8 (shown as \"?\").\n"
-      "A file is refused when it is not a regular file, is larger than 32 MiB,\n"
+      "A file is refused when it is not a regular file, is larger than 32 MiB\n"
+      "(1 MiB for a bank dump),\n"
       "nests elements more than 64 levels deep or is not well-formed XML.\n"
       "--repair writes FILE back as a clean library holding every preset that\n"
       "can still be read, even from a file that breaks off or turns malformed\n"
@@ -118,19 +120,28 @@ struct LoadedPresets
 
 std::optional<LoadedPresets> loadAny (const juce::File& file, juce::String& error)
 {
-    const auto read = readWholeFile (file, XmlFile::maxFileBytes);
+    // One size limit per kind of file, the editor's: a ".syx" file is a bank
+    // file, whatever it holds, and its problem is told as one.
+    const auto namedBankFile = file.getFileExtension().equalsIgnoreCase (BankDumpFile::extension);
+    const auto limit = namedBankFile ? BankDumpFile::maxFileBytes : XmlFile::maxFileBytes;
+    const auto read = readWholeFile (file, limit);
 
     if (! read.ok())
     {
-        error = file.getFullPathName() + " " + read.describe (XmlFile::maxFileBytes);
+        error = file.getFullPathName() + " " + read.describe (limit);
         return std::nullopt;
     }
 
     const juce::MemoryBlock data (read.bytes.data(), read.bytes.size());
 
-    // A ".syx" file is a bank file, whatever it holds: its problem is told as one.
-    if (BankDumpFile::looksLikeBankFile (data.getData(), data.getSize()) || file.getFileExtension().equalsIgnoreCase (BankDumpFile::extension))
+    if (namedBankFile || BankDumpFile::looksLikeBankFile (data.getData(), data.getSize()))
     {
+        if (data.getSize() > BankDumpFile::maxFileBytes)
+        {
+            error = file.getFullPathName() + " " + FileReadResult { FileReadResult::Problem::tooLarge, {} }.describe (BankDumpFile::maxFileBytes);
+            return std::nullopt;
+        }
+
         auto bank = BankDumpFile::decode (data.getData(), data.getSize(), file.getFileName());
 
         if (! bank.ok())
@@ -139,7 +150,7 @@ std::optional<LoadedPresets> loadAny (const juce::File& file, juce::String& erro
             return std::nullopt;
         }
 
-        return LoadedPresets { file.getFileNameWithoutExtension(), std::move (bank.presets) };
+        return LoadedPresets { textOfFileNameWithoutExtension (file.getFullPathName()), std::move (bank.presets) };
     }
 
     BXVandoriumLibrary::LoadReport report;
@@ -151,7 +162,7 @@ std::optional<LoadedPresets> loadAny (const juce::File& file, juce::String& erro
         return std::nullopt;
     }
 
-    return LoadedPresets { BXVandoriumLibrary::nameFromFileName (file.getFileName()), std::move (presets) };
+    return LoadedPresets { BXVandoriumLibrary::nameFromFileName (file.getFullPathName()), std::move (presets) };
 }
 
 int listCommand (const juce::StringArray& args)
