@@ -321,17 +321,15 @@ int removeStaleTemporaryFiles (const juce::File& folder)
 {
     int removed = 0;
 
-    // One pass over the names: the folder may hold thousands of libraries.
-    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFiles))
-    {
-        const auto file = entry.getFile();
-        const auto name = file.getFileName();
-        const auto stale = (name.startsWithChar ('.') && name.contains ("_temp") && isLegacyTemporaryFile (name))
-                           || (name.endsWith (temporaryFileSuffix) && processIsGone (name));
-
-        if (stale && file.deleteFile())
+    // By pattern: only names that match are looked at further, and the
+    // folder may hold thousands of libraries.
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, ".*_temp*"))
+        if (isLegacyTemporaryFile (file.getFileName()) && file.deleteFile())
             ++removed;
-    }
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + temporaryFileSuffix))
+        if (processIsGone (file.getFileName()) && file.deleteFile())
+            ++removed;
 
     return removed;
 }
