@@ -5,7 +5,7 @@
 #include "model/BXVandoriumLibrary.h"
 #include "model/BankDump.h"
 #include "model/PresetFields.h"
-#include "model/SafeFileReader.h"
+#include "platform/SafeFileReader.h"
 #include "model/SafeFileWriter.h"
 #include "model/XmlFile.h"
 

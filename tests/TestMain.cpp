@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 
 #include "model/AppFolders.h"
+#include "support/BuiltFiles.h"
 
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
@@ -17,7 +18,7 @@ int main (int argc, char** argv)
     // Temporary user folders; the resource folder is the one the build filled.
     TempFolder processFolders;
     auto folders = processFolders.folders();
-    folders.resources = juce::File (VANDORIUM_BUILT_RESOURCES);
+    folders.resources = builtFile (VANDORIUM_BUILT_RESOURCES);
     AppFolders::substitute (folders);
 
     return RUN_ALL_TESTS();

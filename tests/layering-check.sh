@@ -9,7 +9,7 @@ set -euo pipefail
 src="$1"
 
 # Each folder may include the folders of its own rank and below.
-declare -A rank=([model]=0 [device]=1 [session]=2 [platform]=3 [appearance]=3 [dialogs]=4 [editor]=5 [librarymanager]=6 [app]=7)
+declare -A rank=([platform]=0 [model]=1 [device]=2 [session]=3 [appearance]=4 [dialogs]=5 [editor]=6 [librarymanager]=7 [app]=8)
 failures=0
 
 for folder in "${!rank[@]}"; do

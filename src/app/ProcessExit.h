@@ -1,22 +1,6 @@
 #pragma once
 
-#include <juce_events/juce_events.h>
-
-/** Ends the application through its normal shutdown on SIGTERM, SIGINT and
-    SIGHUP, so the ports close and a demo's folder goes, as when the window
-    is closed. The signal only writes to a pipe; the message loop reads it.
-*/
-class QuitOnSignals final
-{
-public:
-    QuitOnSignals();
-    ~QuitOnSignals();
-
-private:
-    int pipeEnds[2] = { -1, -1 };
-
-    JUCE_DECLARE_NON_COPYABLE (QuitOnSignals)
-};
+#include <juce_core/juce_core.h>
 
 /** The temporary folder of a demo run: named after the process, removed at
     any exit of the process (even one the window system forces), and
@@ -25,4 +9,7 @@ private:
 namespace DemoFolder
 {
 juce::File create();
+
+/** Removes it at once (the process is about to be ended from outside). */
+void removeNow();
 } // namespace DemoFolder

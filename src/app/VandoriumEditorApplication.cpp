@@ -1,17 +1,17 @@
 #include "VandoriumEditorApplication.h"
 
-#include <malloc.h>
-
 #include "CommandLineHelp.h"
 #include "ConnectionCheck.h"
 #include "ProcessExit.h"
 #include "StartupTrace.h"
 #include "appearance/ResourceLoader.h"
 #include "dialogs/JuceUserDialogs.h"
-#include "dialogs/SystemDocumentOpener.h"
 #include "librarymanager/LibraryManagerComponent.h"
 #include "model/EditorSettings.h"
-#include "platform/WindowActivation.h"
+#include "platform/DocumentOpener.h"
+#include "platform/MemoryTrim.h"
+#include "platform/QuitRequests.h"
+#include "appearance/WindowActivation.h"
 
 namespace
 {
@@ -89,7 +89,8 @@ void VandoriumEditorApplication::initialise (const juce::String& commandLine)
     ResourceLoader::getInstance().preloadImages ({ "Editor_BASIC", "Knob Big", "Knob Big Bipolar", "Round Button HD", "Scrollbar Knob HD", "SAVE Button HD", "DELETE Button HD", "QUICK SAVE Button HD", "Folder Button HD", "Sync Button HD" },
                                                  "png");
 
-    quitOnSignals = std::make_unique<QuitOnSignals>();
+    // When the session ends the process goes right after: the demo's folder goes first.
+    quitOnSystemRequest = std::make_unique<QuitOnSystemRequest> (DemoFolder::removeNow);
     auto& settings = EditorSettings::getInstance();
 
     if (settings.showQuickStartGuide)
@@ -99,7 +100,7 @@ void VandoriumEditorApplication::initialise (const juce::String& commandLine)
     auto juceDialogs = std::make_unique<JuceUserDialogs>();
     auto* confirmationParent = juceDialogs.get();
     dialogs = std::move (juceDialogs);
-    documentOpener = std::make_unique<SystemDocumentOpener>();
+    documentOpener = createSystemDocumentOpener();
     // Before the first window: from here on fonts are used on this thread.
     // Text without a face of its own uses the shipped one; the framework
     // would otherwise scan every installed font on its first text.
@@ -119,7 +120,7 @@ void VandoriumEditorApplication::shutdown()
         delete modals->getModalComponent (0);
 
     mainWindow = nullptr;
-    quitOnSignals = nullptr;
+    quitOnSystemRequest = nullptr;
     devices = nullptr;
     // The opener reports its failures through the dialogs: it goes first.
     documentOpener = nullptr;
@@ -225,7 +226,7 @@ void VandoriumEditorApplication::MainWindow::paintOverChildren (juce::Graphics&)
     // Decoding the pictures and scanning the fonts left freed buffers in the
     // heap: they go back to the system, so the editor holds what it uses.
     juce::MessageManager::callAsync ([]
-                                     { malloc_trim (0); });
+                                     { MemoryTrim::returnFreedMemory(); });
 }
 
 void VandoriumEditorApplication::MainWindow::closeButtonPressed()

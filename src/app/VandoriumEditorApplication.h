@@ -3,6 +3,7 @@
 #include "ConnectionCheck.h"
 #include "DeviceEnvironment.h"
 #include "ProcessExit.h"
+#include "platform/QuitRequests.h"
 #include "appearance/DefaultLook.h"
 #include "appearance/MenuBarLook.h"
 #include "dialogs/HelpCommands.h"
@@ -89,7 +90,7 @@ private:
     TimerScheduler scheduler;
     std::unique_ptr<DocumentOpener> documentOpener;
     std::unique_ptr<MainWindow> mainWindow;
-    std::unique_ptr<QuitOnSignals> quitOnSignals;
+    std::unique_ptr<QuitOnSystemRequest> quitOnSystemRequest;
     juce::File demoFolder;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VandoriumEditorApplication)

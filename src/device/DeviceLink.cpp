@@ -3,7 +3,7 @@
 #include "DeviceMessages.h"
 #include "model/BankDump.h"
 #include "model/BankDumpFile.h"
-#include "model/SafeFileReader.h"
+#include "platform/SafeFileReader.h"
 #include "model/SafeFileWriter.h"
 
 #include <juce_events/juce_events.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DocumentOpener.h"
+#include "platform/DocumentOpener.h"
 #include "ModalDialogRunner.h"
 #include "SettingsSwitches.h"
 #include "session/CallbackGuard.h"

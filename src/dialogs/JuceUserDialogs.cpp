@@ -3,7 +3,7 @@
 #include "KeyboardKeeper.h"
 #include "MessageBody.h"
 #include "appearance/ResourceLoader.h"
-#include "platform/WindowActivation.h"
+#include "appearance/WindowActivation.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "ModalDialogRunner.h"
 
 #include "KeyboardKeeper.h"
-#include "platform/WindowActivation.h"
+#include "appearance/WindowActivation.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WindowActivation.h"
+#include "appearance/WindowActivation.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -2,7 +2,7 @@
 
 #include "Base64.h"
 #include "EditorSettings.h"
-#include "SafeFileReader.h"
+#include "platform/SafeFileReader.h"
 #include "SafeFileWriter.h"
 #include "Utf8Text.h"
 #include "XmlFile.h"

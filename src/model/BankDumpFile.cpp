@@ -1,6 +1,6 @@
 #include "BankDumpFile.h"
 
-#include "SafeFileReader.h"
+#include "platform/SafeFileReader.h"
 
 namespace BankDumpFile
 {

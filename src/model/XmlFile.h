@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SafeFileReader.h"
+#include "platform/SafeFileReader.h"
 
 #include <juce_core/juce_core.h>
 

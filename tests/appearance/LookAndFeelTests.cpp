@@ -1,5 +1,6 @@
 #include "appearance/DesignLayout.h"
 #include "appearance/VandoriumLookAndFeel.h"
+#include "support/BuiltFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST (LookAndFeel, KnobsCentredAtZeroLightTheirArcFromTheCentre)
 
     // The generated strip: nothing lit at the centre frame, the minimum lit
     // on the left only, the maximum on the right only.
-    const auto strip = juce::ImageFileFormat::loadFrom (juce::File (VANDORIUM_BUILT_RESOURCES).getChildFile ("Knob Big Bipolar.png"));
+    const auto strip = juce::ImageFileFormat::loadFrom (builtFile (VANDORIUM_BUILT_RESOURCES).getChildFile ("Knob Big Bipolar.png"));
     ASSERT_TRUE (strip.isValid());
     const auto frameHeight = strip.getHeight() / 128;
 

@@ -1,6 +1,7 @@
 #include "appearance/DesignLayout.h"
 #include "appearance/ResourceLoader.h"
 #include "model/BXVandoriumLibrary.h"
+#include "support/BuiltFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ namespace
 {
 juce::File resource (const juce::String& fileName)
 {
-    return juce::File (VANDORIUM_BUILT_RESOURCES).getChildFile (fileName);
+    return builtFile (VANDORIUM_BUILT_RESOURCES).getChildFile (fileName);
 }
 
 juce::Image picture (const juce::String& fileName)

@@ -1,5 +1,6 @@
 #include "appearance/ResourceLoader.h"
 #include "support/TempFolder.h"
+#include "support/BuiltFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST (ResourceLoader, ChoosesDoubleSizePicturesOnlyOnHighDensityDisplays)
 TEST (ResourceLoader, ReadsEachTypefaceOnceAndScalesItsHeight)
 {
     LoaderRig rig (1.0);
-    ASSERT_TRUE (juce::File (VANDORIUM_BUILT_RESOURCES).getChildFile ("LCDFont.ttf").copyFileTo (rig.temp.resources().getChildFile ("LCDFont.ttf")));
+    ASSERT_TRUE (builtFile (VANDORIUM_BUILT_RESOURCES).getChildFile ("LCDFont.ttf").copyFileTo (rig.temp.resources().getChildFile ("LCDFont.ttf")));
 
     const auto small = rig.loader.getResourceFont ("LCDFont", 17.0f);
     const auto large = rig.loader.getResourceFont ("LCDFont", 18.0f);
@@ -79,7 +80,7 @@ TEST (ResourceLoader, PreloadedPicturesAndTypefacesAreReadOnceInTheBackground)
 {
     LoaderRig rig (1.0);
     rig.addFile ("Early.png");
-    ASSERT_TRUE (juce::File (VANDORIUM_BUILT_RESOURCES).getChildFile ("LCDFont.ttf").copyFileTo (rig.temp.resources().getChildFile ("LCDFont.ttf")));
+    ASSERT_TRUE (builtFile (VANDORIUM_BUILT_RESOURCES).getChildFile ("LCDFont.ttf").copyFileTo (rig.temp.resources().getChildFile ("LCDFont.ttf")));
 
     rig.loader.preloadTypefaces ({ "LCDFont" });
     rig.loader.preloadImages ({ "Early", "Missing" }, "png");

@@ -2,13 +2,14 @@
 // the same entry points as ordinary tests.
 
 #include "fuzz/FuzzEntries.h"
+#include "support/BuiltFiles.h"
 
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 
 TEST (FuzzRegressions, EveryKeptInputPasses)
 {
-    const juce::File corpus (VANDORIUM_FUZZ_REGRESSIONS);
+    const auto corpus = builtFile (VANDORIUM_FUZZ_REGRESSIONS);
     int inputs = 0;
 
     for (const auto& target : FuzzEntries::targets())

@@ -6,6 +6,7 @@
 #include "model/SafeFileWriter.h"
 #include "model/XmlFile.h"
 #include "support/TempFolder.h"
+#include "support/BuiltFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST (Durability, KilledSavesLeaveCompleteFilesAndNoTemporaryFiles)
     for (int round = 0; round < 30; ++round)
     {
         juce::ChildProcess child;
-        ASSERT_TRUE (child.start (juce::StringArray { VANDORIUM_SAVE_LOOP_PATH, temp.getRoot().getFullPathName() }, juce::ChildProcess::wantStdOut));
+        ASSERT_TRUE (child.start (juce::StringArray { builtFile (VANDORIUM_SAVE_LOOP_PATH).getFullPathName(), temp.getRoot().getFullPathName() }, juce::ChildProcess::wantStdOut));
 
         // The kill lands in the saving, not in the start: the loop says when it saves.
         char said[8] = {};

@@ -3,7 +3,7 @@
 
 #include "model/BXVandoriumLibrary.h"
 #include "model/EditorSettings.h"
-#include "model/SafeFileReader.h"
+#include "platform/SafeFileReader.h"
 #include "model/SafeFileWriter.h"
 #include "support/TempFolder.h"
 

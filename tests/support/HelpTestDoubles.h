@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/DocumentOpener.h"
+#include "platform/DocumentOpener.h"
 #include "dialogs/ModalDialogRunner.h"
 
 #include <functional>

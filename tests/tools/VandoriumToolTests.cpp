@@ -2,6 +2,7 @@
 #include "model/BankDump.h"
 #include "session/LibraryCatalogue.h"
 #include "support/TempFolder.h"
+#include "support/BuiltFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ struct ToolResult
 
 ToolResult runTool (const juce::StringArray& arguments, int streams = juce::ChildProcess::wantStdOut)
 {
-    juce::StringArray command { VANDORIUM_TOOL_PATH };
+    juce::StringArray command { builtFile (VANDORIUM_TOOL_PATH).getFullPathName() };
     command.addArray (arguments);
 
     juce::ChildProcess process;

@@ -5,7 +5,7 @@
 #include "model/BankDumpFile.h"
 #include "model/PresetFields.h"
 #include "model/PresetNumbering.h"
-#include "model/SafeFileReader.h"
+#include "platform/SafeFileReader.h"
 #include "model/SafeFileWriter.h"
 #include "model/Utf8Text.h"
 #include "model/XmlFile.h"

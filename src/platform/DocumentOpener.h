@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <functional>
+#include <memory>
 
 /** Hands a document or a web address to the desktop, which shows it with the
     user's usual application. Tests record what was asked and never start a
@@ -21,3 +22,6 @@ public:
     */
     virtual void open (const juce::String& fileOrAddress, Failed failed) = 0;
 };
+
+/** The desktop's own opener: "xdg-open" on Linux, the shell on Windows. */
+std::unique_ptr<DocumentOpener> createSystemDocumentOpener();

@@ -12,13 +12,13 @@
     opener reports whether it found an application, and that is the only way
     to learn that nothing can show the document.
 */
-class SystemDocumentOpener final : public DocumentOpener,
-                                   private juce::Timer
+class XdgDocumentOpener final : public DocumentOpener,
+                                private juce::Timer
 {
 public:
     /** opener: the program to start, normally "xdg-open" (looked up on the PATH). */
-    explicit SystemDocumentOpener (juce::String opener = "xdg-open");
-    ~SystemDocumentOpener() override;
+    explicit XdgDocumentOpener (juce::String opener = "xdg-open");
+    ~XdgDocumentOpener() override;
 
     void open (const juce::String& fileOrAddress, Failed failed) override;
 
@@ -44,5 +44,5 @@ private:
     juce::String openerProgram;
     std::vector<Running> running;
 
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SystemDocumentOpener)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (XdgDocumentOpener)
 };

@@ -1,4 +1,4 @@
-#include "SystemDocumentOpener.h"
+#include "LinuxDocumentOpener.h"
 
 #include <cerrno>
 #include <csignal>
@@ -16,12 +16,12 @@ namespace
 constexpr int pollIntervalMs = 250;
 } // namespace
 
-SystemDocumentOpener::SystemDocumentOpener (juce::String opener)
+XdgDocumentOpener::XdgDocumentOpener (juce::String opener)
     : openerProgram (std::move (opener))
 {
 }
 
-SystemDocumentOpener::~SystemDocumentOpener()
+XdgDocumentOpener::~XdgDocumentOpener()
 {
     stopTimer();
 
@@ -30,7 +30,7 @@ SystemDocumentOpener::~SystemDocumentOpener()
         waitpid (r.pid, nullptr, WNOHANG);
 }
 
-void SystemDocumentOpener::open (const juce::String& fileOrAddress, Failed failed)
+void XdgDocumentOpener::open (const juce::String& fileOrAddress, Failed failed)
 {
     const auto program = openerProgram.toStdString();
     const auto target = fileOrAddress.toStdString();
@@ -67,7 +67,7 @@ void SystemDocumentOpener::open (const juce::String& fileOrAddress, Failed faile
         startTimer (pollIntervalMs);
 }
 
-juce::String SystemDocumentOpener::describeExitStatus (int waitStatus)
+juce::String XdgDocumentOpener::describeExitStatus (int waitStatus)
 {
     if (WIFSIGNALED (waitStatus))
         return "The program that opens documents stopped unexpectedly (signal " + juce::String (WTERMSIG (waitStatus)) + ")";
@@ -87,7 +87,7 @@ juce::String SystemDocumentOpener::describeExitStatus (int waitStatus)
     }
 }
 
-bool SystemDocumentOpener::isFailureToOpen (int waitStatus, juce::uint32 runningForMs)
+bool XdgDocumentOpener::isFailureToOpen (int waitStatus, juce::uint32 runningForMs)
 {
     if (WIFEXITED (waitStatus) && WEXITSTATUS (waitStatus) == 0)
         return false;
@@ -100,7 +100,7 @@ bool SystemDocumentOpener::isFailureToOpen (int waitStatus, juce::uint32 running
     return runningForMs < openerAnswersWithinMs;
 }
 
-void SystemDocumentOpener::timerCallback()
+void XdgDocumentOpener::timerCallback()
 {
     std::vector<std::pair<Failed, juce::String>> failures;
 
@@ -130,4 +130,9 @@ void SystemDocumentOpener::timerCallback()
     // Called last: a failure may open a box, or ask to open something else.
     for (auto& [failed, reason] : failures)
         failed (reason);
+}
+
+std::unique_ptr<DocumentOpener> createSystemDocumentOpener()
+{
+    return std::make_unique<XdgDocumentOpener>();
 }

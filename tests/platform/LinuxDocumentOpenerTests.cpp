@@ -1,4 +1,4 @@
-#include "dialogs/SystemDocumentOpener.h"
+#include "platform/LinuxDocumentOpener.h"
 #include "support/MessagePump.h"
 #include "support/TempFolder.h"
 
@@ -6,7 +6,7 @@
 
 #include <csignal>
 
-TEST (SystemDocumentOpener, HandsTheTargetOverAsOneArgumentAndReportsWhatTheOpenerReports)
+TEST (XdgDocumentOpener, HandsTheTargetOverAsOneArgumentAndReportsWhatTheOpenerReports)
 {
     TempFolder temp;
     // An opener that records what it was given and says it found no application.
@@ -17,7 +17,7 @@ TEST (SystemDocumentOpener, HandsTheTargetOverAsOneArgumentAndReportsWhatTheOpen
     // A name a shell would run commands from.
     const auto target = temp.getRoot().getChildFile ("manual $(touch pwned) `touch pwned2`; \"x\".pdf").getFullPathName();
 
-    SystemDocumentOpener opener (fakeOpener.getFullPathName());
+    XdgDocumentOpener opener (fakeOpener.getFullPathName());
     juce::StringArray failures;
     opener.open (target, [&] (const juce::String& reason)
                  { failures.add (reason); });
@@ -30,19 +30,19 @@ TEST (SystemDocumentOpener, HandsTheTargetOverAsOneArgumentAndReportsWhatTheOpen
     EXPECT_EQ (failures.joinIntoString ("|"), "No application is set up on this computer to show it");
 
     // No opener installed at all: said at once.
-    SystemDocumentOpener missing ("vandorium-no-such-opener");
+    XdgDocumentOpener missing ("vandorium-no-such-opener");
     juce::String reason;
     missing.open ("https://www.example.com/", [&] (const juce::String& r)
                   { reason = r; });
     EXPECT_TRUE (reason.contains ("xdg-utils")) << reason;
 }
 
-TEST (SystemDocumentOpener, ExitStatusesInTheUsersWords)
+TEST (XdgDocumentOpener, ExitStatusesInTheUsersWords)
 {
-    EXPECT_TRUE (SystemDocumentOpener::describeExitStatus (0).isEmpty());
+    EXPECT_TRUE (XdgDocumentOpener::describeExitStatus (0).isEmpty());
 
     for (const auto code : { 1, 2, 3, 4, 5 })
-        EXPECT_TRUE (SystemDocumentOpener::describeExitStatus (code << 8).isNotEmpty()) << code;
+        EXPECT_TRUE (XdgDocumentOpener::describeExitStatus (code << 8).isNotEmpty()) << code;
 
     // A viewer kept in the foreground that ends badly much later was shown:
     // only "no file" and "no application" count then.
@@ -54,5 +54,5 @@ TEST (SystemDocumentOpener, ExitStatusesInTheUsersWords)
     } cases[] = { { 0, 100, false }, { 3 << 8, 100, true }, { 3 << 8, 600000, true }, { 2 << 8, 600000, true }, { 4 << 8, 100, true }, { 4 << 8, 600000, false }, { SIGTERM, 600000, false }, { SIGKILL, 100, true } };
 
     for (const auto& c : cases)
-        EXPECT_EQ (SystemDocumentOpener::isFailureToOpen (c.waitStatus, c.runningForMs), c.failure) << c.waitStatus << " after " << c.runningForMs;
+        EXPECT_EQ (XdgDocumentOpener::isFailureToOpen (c.waitStatus, c.runningForMs), c.failure) << c.waitStatus << " after " << c.runningForMs;
 }

@@ -1,0 +1,114 @@
+# Shared by the scripts that build, test and package the Windows programs.
+# Source it after common.sh.
+
+WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev
+    wine wine64 nsis zip unzip xvfb xauth openbox xdotool imagemagick
+)
+
+WINDOWS_BUILD="$PROJECT_ROOT/build/windows"
+WINDOWS_DEPS="$PROJECT_ROOT/build/windows-deps"
+export VANDORIUM_WINDOWS_DEPS="$WINDOWS_DEPS/prefix"
+MINGW=x86_64-w64-mingw32
+
+# Wine keeps its own "C:" drive; one of the project's own, never the user's.
+export WINEPREFIX="$PROJECT_ROOT/build/wine-prefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# Debian's source packages need a deb-src entry; added once, for Debian's own archive.
+ensure_debian_sources ()
+{
+    local list=/etc/apt/sources.list.d/vandorium-deb-src.sources
+
+    if apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sources$'; then
+        return 0
+    fi
+
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' | $sudo tee "$list" >/dev/null
+    $sudo apt-get update -qq >/dev/null
+}
+
+# libpng, libjpeg-turbo and pugixml from Debian's source packages, built
+# static for the cross compiler into build/windows-deps/prefix (Debian's
+# framework has its bundled copies removed; Debian has no Windows builds).
+build_windows_deps ()
+{
+    local stamp="$WINDOWS_DEPS/done.stamp"
+    [ -f "$stamp" ] && return 0
+
+    ensure_debian_sources
+    rm -rf "$WINDOWS_DEPS"
+    mkdir -p "$WINDOWS_DEPS/src" "$VANDORIUM_WINDOWS_DEPS"
+    (cd "$WINDOWS_DEPS/src" && apt-get source -qq libpng1.6 libjpeg-turbo pugixml >/dev/null 2>&1)
+
+    local toolchain="$PROJECT_ROOT/cmake/windows/mingw-w64-x86_64.cmake"
+    local png jpeg pugi
+    png="$(find "$WINDOWS_DEPS/src" -maxdepth 1 -type d -name 'libpng1.6-*' | head -1)"
+    jpeg="$(find "$WINDOWS_DEPS/src" -maxdepth 1 -type d -name 'libjpeg-turbo-*' | head -1)"
+    pugi="$(find "$WINDOWS_DEPS/src" -maxdepth 1 -type d -name 'pugixml-*' | head -1)"
+
+    echo "Building libpng for Windows"
+    cmake -S "$png" -B "$WINDOWS_DEPS/build-png" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$VANDORIUM_WINDOWS_DEPS" -Wno-dev \
+        -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DSKIP_INSTALL_PROGRAMS=ON \
+        -DZLIB_INCLUDE_DIR="/usr/$MINGW/include" -DZLIB_LIBRARY="/usr/$MINGW/lib/libz.a" >/dev/null
+    cmake --build "$WINDOWS_DEPS/build-png" --target install >/dev/null
+
+    echo "Building libjpeg-turbo for Windows"
+    cmake -S "$jpeg" -B "$WINDOWS_DEPS/build-jpeg" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$VANDORIUM_WINDOWS_DEPS" -Wno-dev \
+        -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF >/dev/null
+    cmake --build "$WINDOWS_DEPS/build-jpeg" --target install >/dev/null
+    # The framework's loader asks for the library's internals (JPEG_INTERNALS).
+    cp "$jpeg/jpegint.h" "$VANDORIUM_WINDOWS_DEPS/include/"
+    # The framework includes the library inside a namespace of its own, after
+    # <windows.h> has defined "boolean" outside it: the library's own
+    # definition (the same type) must be made there too.
+    sed -i 's|^#ifndef __RPCNDR_H__ .*|#if 1 /* always: see scripts/windows-common.sh */|' "$VANDORIUM_WINDOWS_DEPS/include/jconfig.h"
+
+    # pugixml is compiled into the build from its source.
+    mkdir -p "$VANDORIUM_WINDOWS_DEPS/pugixml"
+    cp "$pugi/src/pugixml.cpp" "$pugi/src/pugixml.hpp" "$pugi/src/pugiconfig.hpp" "$VANDORIUM_WINDOWS_DEPS/pugixml/"
+
+    touch "$stamp"
+}
+
+# windows_configure_and_build TARGET...: the cross build in build/windows.
+windows_configure_and_build ()
+{
+    local juce_dir
+    juce_dir="$(dirname "$(find /usr/lib -name JUCEConfig.cmake -path '*JUCE-*' | head -1)")"
+
+    if [ ! -f "$WINDOWS_BUILD/build.ninja" ]; then
+        cmake -S "$PROJECT_ROOT" -B "$WINDOWS_BUILD" -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$PROJECT_ROOT/cmake/windows/mingw-w64-x86_64.cmake" \
+            -DCMAKE_BUILD_TYPE=Release -DJUCE_DIR="$juce_dir" \
+            -DVANDORIUM_HOST_RESOURCES="$PROJECT_ROOT/build/release/bin/Resources" >/dev/null
+    fi
+
+    local targets=()
+    local target
+    for target in "$@"; do
+        targets+=(--target "$target")
+    done
+
+    cmake --build "$WINDOWS_BUILD" --parallel "$(nproc)" "${targets[@]}"
+}
+
+# Wine's first start makes its "C:" drive; done once, quietly.
+prepare_wine ()
+{
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        wineboot --init >/dev/null 2>&1 || true
+        wineserver --wait || true
+    fi
+}
+
+run_windows_tests ()
+{
+    prepare_wine
+    (cd "$WINDOWS_BUILD/bin" && xvfb-run -a -s "-screen 0 1280x1024x24" wine vandorium-tests.exe "$@")
+}

@@ -1,0 +1,202 @@
+#include "DurableFiles.h"
+
+#include <windows.h>
+
+namespace
+{
+/** A system error in words a user can act on. */
+juce::String reasonFor (DWORD error)
+{
+    switch (error)
+    {
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return "there is no space left on the disk";
+        case ERROR_DISK_QUOTA_EXCEEDED:
+            return "your disk quota is used up";
+        case ERROR_ACCESS_DENIED:
+            return "permission denied: you may not write there";
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_USER_MAPPED_FILE:
+            return "another program has the file open";
+        case ERROR_WRITE_PROTECT:
+            return "the disk or folder is read-only";
+        case ERROR_FILENAME_EXCED_RANGE:
+            return "the name is too long for the file system";
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_DIRECTORY:
+            return "the folder does not exist";
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+            return "Windows does not allow that name";
+        case ERROR_CANT_RESOLVE_FILENAME:
+            return "it is a link that leads round in a loop";
+        case ERROR_CRC:
+        case ERROR_IO_DEVICE:
+            return "the disk reported an error";
+        default:
+            break;
+    }
+
+    wchar_t* text = nullptr;
+    ::FormatMessageW (FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                      nullptr,
+                      error,
+                      0,
+                      reinterpret_cast<wchar_t*> (&text),
+                      0,
+                      nullptr);
+    auto message = juce::String (text != nullptr ? text : L"").trim().trimCharactersAtEnd (".");
+    ::LocalFree (text);
+    return message.isNotEmpty() ? message.substring (0, 1).toLowerCase() + message.substring (1) : "Windows error " + juce::String ((juce::int64) error);
+}
+
+juce::String lastReason()
+{
+    return reasonFor (::GetLastError());
+}
+
+/** The path a link (a reparse point) finally leads to, or empty. */
+juce::String finalPathOf (const juce::File& link, DWORD& error)
+{
+    const auto handle = ::CreateFileW (link.getFullPathName().toWideCharPointer(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+
+    if (handle == INVALID_HANDLE_VALUE)
+    {
+        error = ::GetLastError();
+        return {};
+    }
+
+    wchar_t buffer[32768];
+    const auto length = ::GetFinalPathNameByHandleW (handle, buffer, (DWORD) std::size (buffer), FILE_NAME_NORMALIZED);
+    ::CloseHandle (handle);
+
+    if (length == 0 || length >= std::size (buffer))
+        return {};
+
+    auto path = juce::String (buffer, (size_t) length);
+    return path.startsWith ("\\\\?\\UNC\\") ? "\\\\" + path.substring (8) : path.startsWith ("\\\\?\\") ? path.substring (4)
+                                                                                                        : path;
+}
+} // namespace
+
+DurableFiles::Target DurableFiles::inspect (const juce::File& requested)
+{
+    Target target { requested };
+    auto attributes = ::GetFileAttributesW (requested.getFullPathName().toWideCharPointer());
+
+    // A link is written through to the file it leads to, which must be there.
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+    {
+        DWORD error = 0;
+        const auto resolved = finalPathOf (requested, error);
+
+        if (resolved.isEmpty())
+            return { requested, error == ERROR_CANT_RESOLVE_FILENAME ? reasonFor (error) : juce::String ("it is a link to a file that is not there") };
+
+        target.file = juce::File (resolved);
+        attributes = ::GetFileAttributesW (resolved.toWideCharPointer());
+    }
+
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return target;
+
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return { target.file, "it is a folder, not a file" };
+
+    // The file system's own answer: opening it for writing, as the move
+    // over it will need, tells a device, a pipe and a file the user may not
+    // write (or one marked read-only) from a file that may be replaced.
+    const auto handle = ::CreateFileW (target.file.getFullPathName().toWideCharPointer(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+
+    if (handle == INVALID_HANDLE_VALUE)
+        return { target.file, (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? juce::String ("the file is marked read-only") : lastReason() };
+
+    const auto type = ::GetFileType (handle);
+    ::CloseHandle (handle);
+
+    if (type == FILE_TYPE_PIPE)
+        return { target.file, "it is a pipe, not a file" };
+
+    if (type != FILE_TYPE_DISK)
+        return { target.file, "it is a device, not a file" };
+
+    target.exists = true;
+    return target;
+}
+
+DurableFiles::Keep DurableFiles::keepOf (const juce::File&)
+{
+    // Windows files carry no mode; ReplaceFileW keeps the old file's
+    // attributes and permissions by itself.
+    return {};
+}
+
+juce::String DurableFiles::writeNewFile (const juce::File& file, const void* data, size_t numBytes, const std::function<juce::String()>& check, const Keep&)
+{
+    const auto handle = ::CreateFileW (file.getFullPathName().toWideCharPointer(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+
+    if (handle == INVALID_HANDLE_VALUE)
+        return lastReason();
+
+    juce::String failure;
+    auto bytes = static_cast<const char*> (data);
+
+    while (numBytes > 0 && failure.isEmpty())
+    {
+        DWORD written = 0;
+
+        if (! ::WriteFile (handle, bytes, (DWORD) std::min<size_t> (numBytes, 1u << 30), &written, nullptr))
+            failure = lastReason();
+
+        bytes += written;
+        numBytes -= written;
+    }
+
+    if (failure.isEmpty() && check != nullptr)
+        failure = check();
+
+    if (failure.isEmpty() && ! ::FlushFileBuffers (handle))
+        failure = lastReason();
+
+    if (! ::CloseHandle (handle) && failure.isEmpty())
+        failure = lastReason();
+
+    return failure;
+}
+
+juce::String DurableFiles::moveOver (const juce::File& written, const juce::File& target)
+{
+    const auto from = written.getFullPathName();
+    const auto to = target.getFullPathName();
+
+    // An existing file is replaced in one step that keeps its attributes and
+    // permissions; a new one is moved into place. Both go through to the disk.
+    if (::GetFileAttributesW (to.toWideCharPointer()) != INVALID_FILE_ATTRIBUTES)
+    {
+        if (::ReplaceFileW (to.toWideCharPointer(), from.toWideCharPointer(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr))
+            return {};
+
+        const auto error = ::GetLastError();
+
+        // Not replaced, and the written file is still where it was: a plain move may still do.
+        if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 && error != ERROR_UNABLE_TO_REMOVE_REPLACED)
+            return reasonFor (error);
+    }
+
+    if (! ::MoveFileExW (from.toWideCharPointer(), to.toWideCharPointer(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return lastReason();
+
+    return {};
+}
+
+juce::String DurableFiles::missingFolder()
+{
+    return reasonFor (ERROR_PATH_NOT_FOUND);
+}
+
+juce::String DurableFiles::notAFolder()
+{
+    return reasonFor (ERROR_DIRECTORY);
+}

@@ -1,0 +1,8 @@
+#include "MemoryTrim.h"
+
+#include <malloc.h>
+
+void MemoryTrim::returnFreedMemory()
+{
+    ::_heapmin();
+}
