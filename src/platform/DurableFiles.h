@@ -25,8 +25,8 @@ struct Target
 */
 Target inspect (const juce::File& requested);
 
-/** What a new file keeps of another one: its mode and, where the process
-    may give it, its owner. Nothing on systems without them.
+/** What a new file keeps of another one: on Linux its mode and, where the
+    process may give it, its owner; on Windows whether it is hidden.
 */
 struct Keep
 {

@@ -12,7 +12,7 @@ juce::String reasonFor (DWORD error)
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
             return "there is no space left on the disk";
-        case ERROR_DISK_QUOTA_EXCEEDED:
+        case 1295: // ERROR_DISK_QUOTA_EXCEEDED, missing from the cross compiler's headers
             return "your disk quota is used up";
         case ERROR_ACCESS_DENIED:
             return "permission denied: you may not write there";
@@ -105,13 +105,16 @@ DurableFiles::Target DurableFiles::inspect (const juce::File& requested)
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return { target.file, "it is a folder, not a file" };
 
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return { target.file, "the file is marked read-only" };
+
     // The file system's own answer: opening it for writing, as the move
     // over it will need, tells a device, a pipe and a file the user may not
-    // write (or one marked read-only) from a file that may be replaced.
+    // write from a file that may be replaced.
     const auto handle = ::CreateFileW (target.file.getFullPathName().toWideCharPointer(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 
     if (handle == INVALID_HANDLE_VALUE)
-        return { target.file, (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? juce::String ("the file is marked read-only") : lastReason() };
+        return { target.file, lastReason() };
 
     const auto type = ::GetFileType (handle);
     ::CloseHandle (handle);
@@ -126,14 +129,19 @@ DurableFiles::Target DurableFiles::inspect (const juce::File& requested)
     return target;
 }
 
-DurableFiles::Keep DurableFiles::keepOf (const juce::File&)
+DurableFiles::Keep DurableFiles::keepOf (const juce::File& file)
 {
-    // Windows files carry no mode; ReplaceFileW keeps the old file's
-    // attributes and permissions by itself.
-    return {};
+    // What Windows keeps of a file beyond its bytes that a user sees: hidden
+    // or not, and left out of the search index or not.
+    const auto attributes = ::GetFileAttributesW (file.getFullPathName().toWideCharPointer());
+
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return {};
+
+    return { true, (juce::uint32) (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED)) };
 }
 
-juce::String DurableFiles::writeNewFile (const juce::File& file, const void* data, size_t numBytes, const std::function<juce::String()>& check, const Keep&)
+juce::String DurableFiles::writeNewFile (const juce::File& file, const void* data, size_t numBytes, const std::function<juce::String()>& check, const Keep& keep)
 {
     const auto handle = ::CreateFileW (file.getFullPathName().toWideCharPointer(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
 
@@ -163,29 +171,19 @@ juce::String DurableFiles::writeNewFile (const juce::File& file, const void* dat
     if (! ::CloseHandle (handle) && failure.isEmpty())
         failure = lastReason();
 
+    if (failure.isEmpty() && keep.known && keep.mode != 0)
+        ::SetFileAttributesW (file.getFullPathName().toWideCharPointer(), keep.mode);
+
     return failure;
 }
 
 juce::String DurableFiles::moveOver (const juce::File& written, const juce::File& target)
 {
-    const auto from = written.getFullPathName();
-    const auto to = target.getFullPathName();
-
-    // An existing file is replaced in one step that keeps its attributes and
-    // permissions; a new one is moved into place. Both go through to the disk.
-    if (::GetFileAttributesW (to.toWideCharPointer()) != INVALID_FILE_ATTRIBUTES)
-    {
-        if (::ReplaceFileW (to.toWideCharPointer(), from.toWideCharPointer(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr))
-            return {};
-
-        const auto error = ::GetLastError();
-
-        // Not replaced, and the written file is still where it was: a plain move may still do.
-        if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 && error != ERROR_UNABLE_TO_REMOVE_REPLACED)
-            return reasonFor (error);
-    }
-
-    if (! ::MoveFileExW (from.toWideCharPointer(), to.toWideCharPointer(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    // One rename that replaces the old file: a crash leaves the old file or
+    // the new one, never neither (ReplaceFileW was seen to leave neither
+    // when the process was killed during it). It returns once the move is on
+    // the disk.
+    if (! ::MoveFileExW (written.getFullPathName().toWideCharPointer(), target.getFullPathName().toWideCharPointer(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return lastReason();
 
     return {};

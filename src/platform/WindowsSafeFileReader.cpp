@@ -49,9 +49,12 @@ FileReadResult readWholeFile (const juce::File& file, size_t sizeLimit, bool (*s
         return result;
     };
 
-    const auto attributes = ::GetFileAttributesW (path.toWideCharPointer());
+    // Sharing everything: another program writing the file must not be
+    // stopped by the editor reading it. Backup semantics open a folder too,
+    // so that it is told as one; opening a pipe or a device never waits.
+    ScopedHandle handle (::CreateFileW (path.toWideCharPointer(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 
-    if (attributes == INVALID_FILE_ATTRIBUTES)
+    if (handle.handle == INVALID_HANDLE_VALUE)
     {
         const auto error = ::GetLastError();
 
@@ -60,16 +63,6 @@ FileReadResult readWholeFile (const juce::File& file, size_t sizeLimit, bool (*s
 
         return fail (FileReadResult::Problem::unreadable, systemMessage (error));
     }
-
-    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return fail (FileReadResult::Problem::notRegularFile, "is a folder, not a file");
-
-    // Sharing everything: another program writing the file must not be
-    // stopped by the editor reading it.
-    ScopedHandle handle (::CreateFileW (path.toWideCharPointer(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-
-    if (handle.handle == INVALID_HANDLE_VALUE)
-        return fail (FileReadResult::Problem::unreadable, systemMessage (::GetLastError()));
 
     // A pipe or a device (NUL, CON, COM1) is never read: it may never end.
     switch (::GetFileType (handle.handle))
@@ -81,6 +74,14 @@ FileReadResult readWholeFile (const juce::File& file, size_t sizeLimit, bool (*s
         default:
             return fail (FileReadResult::Problem::notRegularFile, "is a device, not a file");
     }
+
+    BY_HANDLE_FILE_INFORMATION information {};
+
+    if (! ::GetFileInformationByHandle (handle.handle, &information))
+        return fail (FileReadResult::Problem::unreadable, systemMessage (::GetLastError()));
+
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return fail (FileReadResult::Problem::notRegularFile, "is a folder, not a file");
 
     LARGE_INTEGER size {};
 

@@ -100,15 +100,21 @@ std::string library (const std::uint8_t* data, size_t size)
 
 std::string settings (const std::uint8_t* data, size_t size)
 {
+    // Absolute folders, as loading gives them, on this system.
+#if JUCE_WINDOWS
+    const juce::String defaultFolder = "C:\\fuzz\\default\\", otherFolder = "C:\\fuzz\\other\\";
+#else
+    const juce::String defaultFolder = "/fuzz/default/", otherFolder = "/fuzz/other/";
+#endif
     EditorSettings first;
-    first.libraryFolder = "/fuzz/default/"; // loading sets it before the file is read
-    first.applyFileBytes (data, size, "/fuzz/default/");
+    first.libraryFolder = defaultFolder; // loading sets it before the file is read
+    first.applyFileBytes (data, size, defaultFolder);
 
     const auto text = first.toFileText();
     EditorSettings second;
     second.showQuickStartGuide = ! first.showQuickStartGuide;
     second.showTooltips = ! first.showTooltips;
-    second.applyFileBytes (text.toRawUTF8(), text.getNumBytesAsUTF8(), "/fuzz/other/");
+    second.applyFileBytes (text.toRawUTF8(), text.getNumBytesAsUTF8(), otherFolder);
 
     if (! second.hasSameStoredValues (first))
         return "saved settings read back differently: " + text.toStdString();
@@ -229,7 +235,7 @@ struct MidiRig
 {
     MidiRig()
     {
-        settings.settingsFolder = folder.getFullPathName() + "/";
+        settings.settingsFolder = folder.getFullPathName() + juce::File::getSeparatorString();
         link.loadStartUpBank();
     }
 

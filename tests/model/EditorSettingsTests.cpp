@@ -44,7 +44,7 @@ TEST_F (EditorSettingsTest, FirstStartCreatesFoldersAndDefaultLibrary)
     const auto settings = load();
 
     EXPECT_TRUE (settings->loaded);
-    EXPECT_EQ (settings->settingsFolder, temp.applicationData().getChildFile ("Vandorium Editor").getFullPathName() + "/");
+    EXPECT_EQ (settings->settingsFolder, temp.applicationData().getChildFile ("Vandorium Editor").getFullPathName() + juce::File::getSeparatorString());
     EXPECT_EQ (settings->libraryFolder, temp.libraryFolder());
     EXPECT_EQ (settings->currentLibraryName, "DEFAULT");
     EXPECT_TRUE (settings->showQuickStartGuide);
@@ -124,7 +124,7 @@ TEST_F (EditorSettingsTest, SavesSixLinesAndReadsThemBack)
 
 TEST_F (EditorSettingsTest, LibraryFolderPathSurvivesAndBadOnesFallBack)
 {
-    const auto elsewhere = temp.getRoot().getChildFile (juce::CharPointer_UTF8 ("Bibliothèque ☃")).getFullPathName() + "/";
+    const auto elsewhere = temp.getRoot().getChildFile (juce::CharPointer_UTF8 ("Bibliothèque ☃")).getFullPathName() + juce::File::getSeparatorString();
     const auto encoded = base64Encode (elsewhere.toRawUTF8(), std::strlen (elsewhere.toRawUTF8()));
 
     writeSettings ("<Settings><LibraryFilePath value=\"" + encoded + "\"/></Settings>");

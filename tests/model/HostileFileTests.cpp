@@ -3,14 +3,19 @@
 
 #include "model/BXVandoriumLibrary.h"
 #include "model/EditorSettings.h"
-#include "platform/SafeFileReader.h"
 #include "model/SafeFileWriter.h"
+#include "platform/ProcessIdentity.h"
+#include "platform/SafeFileReader.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#if JUCE_WINDOWS
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 namespace
 {
@@ -98,8 +103,15 @@ TEST_F (HostileFileTest, OnlyRegularFilesOfSaneSizeAreRead)
     const auto folder = file ("A FOLDER.vandorium");
     folder.createDirectory();
 
+#if JUCE_WINDOWS
+    // A name Windows gives to a device in every folder. (A pipe has a name
+    // outside the file system that no file name can reach.)
+    const auto device = file ("NUL");
+#else
     const auto pipe = file ("PIPE.vandorium");
     ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    const juce::File device ("/dev/zero");
+#endif
 
     // Sparse: the size is what counts, not the bytes on disk.
     const auto huge = file ("HUGE.vandorium");
@@ -113,8 +125,10 @@ TEST_F (HostileFileTest, OnlyRegularFilesOfSaneSizeAreRead)
         const char* reason;
     } cases[] = {
         { folder, Problem::notRegularFile, "is a folder, not a file" },
+#if ! JUCE_WINDOWS
         { pipe, Problem::notRegularFile, "is a pipe, not a file" },
-        { juce::File ("/dev/zero"), Problem::notRegularFile, "is a device, not a file" },
+#endif
+        { device, Problem::notRegularFile, "is a device, not a file" },
         { huge, Problem::tooLarge, "larger than 32 MiB" },
         { file ("MISSING.vandorium"), Problem::missing, "does not exist" },
     };
@@ -274,12 +288,13 @@ TEST_F (HostileFileTest, StartUpRemovesTemporaryFilesOfDeadWritesOnly)
     library.createDirectory();
     settings.createDirectory();
 
-    // PID 1 always runs; a PID past the kernel's limit never does.
+    // This process runs (another editor writing now looks the same); a
+    // number past any system's limit never does.
     const auto stale = { library.getChildFile (".DEFAULT.vandorium.99999999-1f.vdtmp"),
                          settings.getChildFile (".settings.xml.99999999-2e.vdtmp"),
                          library.getChildFile (".DEFAULT_temp1a2b3c.vandorium"),
                          library.getChildFile (".garbage.vdtmp") };
-    const auto live = library.getChildFile (".OTHER.vandorium.1-3d.vdtmp");
+    const auto live = library.getChildFile (".OTHER.vandorium." + juce::String (ProcessIdentity::current()) + "-3d.vdtmp");
     const auto userFile = library.getChildFile ("MY_temp LIBRARY.vandorium");
 
     for (const auto& f : stale)

@@ -156,6 +156,10 @@ TEST_F (LibraryFileTest, NameComesFromTheFileName)
 
 TEST_F (LibraryFileTest, FileNamesThatAreNotTextGiveNamesWithQuestionMarksAndStillLoad)
 {
+#if JUCE_WINDOWS
+    GTEST_SKIP() << "Linux only: Windows file names are UTF-16 text and cannot hold stray bytes or control characters";
+#endif
+
     // Bytes as an old system or a stray copy leaves them in the folder.
     const struct
     {

@@ -5,10 +5,11 @@
 #include "model/BankDumpFile.h"
 #include "model/PresetFields.h"
 #include "model/PresetNumbering.h"
-#include "platform/SafeFileReader.h"
 #include "model/SafeFileWriter.h"
 #include "model/Utf8Text.h"
 #include "model/XmlFile.h"
+#include "platform/ConsoleProgram.h"
+#include "platform/SafeFileReader.h"
 
 #include <juce_core/juce_core.h>
 
@@ -351,10 +352,9 @@ int checkCommand (const juce::StringArray& args)
 //==============================================================================
 int main (int argc, char* argv[])
 {
-    juce::StringArray args;
-
-    for (int i = 1; i < argc; ++i)
-        args.add (juce::String::fromUTF8 (argv[i]));
+    // The same bytes on every system, for files and for the names in them.
+    ConsoleProgram::useBinaryStandardStreams();
+    auto args = ConsoleProgram::arguments (argc, argv);
 
     if (args.isEmpty())
     {

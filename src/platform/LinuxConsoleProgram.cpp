@@ -1,0 +1,16 @@
+#include "ConsoleProgram.h"
+
+juce::StringArray ConsoleProgram::arguments (int argc, char* argv[])
+{
+    juce::StringArray result;
+
+    for (int i = 1; i < argc; ++i)
+        result.add (juce::String::fromUTF8 (argv[i]));
+
+    return result;
+}
+
+void ConsoleProgram::useBinaryStandardStreams()
+{
+    // Linux streams never translate line ends.
+}
