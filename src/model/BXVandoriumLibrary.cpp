@@ -2,11 +2,11 @@
 
 #include "Base64.h"
 #include "EditorSettings.h"
-#include "platform/SafeFileReader.h"
 #include "SafeFileWriter.h"
 #include "Utf8Text.h"
 #include "XmlFile.h"
 #include "XmlText.h"
+#include "platform/SafeFileReader.h"
 
 #include <algorithm>
 #include <string_view>
@@ -396,6 +396,14 @@ void BXVandoriumLibrary::sanitiseName (juce::String& candidate)
 {
     for (auto c : { '/', '\\', '?', '%', '*', '|', '"', '<', '>' })
         candidate = candidate.replaceCharacter ((juce::juce_wchar) c, '_');
+
+    // Nor can Windows hold a colon or a control character in a file name.
+    juce::String storable;
+
+    for (auto p = candidate.getCharPointer(); ! p.isEmpty(); ++p)
+        storable += (*p == ':' || *p < 0x20 || *p == 0x7f) ? (juce::juce_wchar) '_' : *p;
+
+    candidate = storable;
 }
 
 bool BXVandoriumLibrary::isNameAvailable (juce::String& candidate, const juce::String& libraryFolder)

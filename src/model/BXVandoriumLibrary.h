@@ -125,7 +125,9 @@ public:
     /** The same, for the settings' library folder. */
     static bool isNameAvailable (juce::String& candidate);
 
-    /** The nine characters that file names cannot hold become "_". */
+    /** The nine characters that file names cannot hold become "_", and so do
+        a colon and control characters, which Windows file names cannot hold.
+    */
     static void sanitiseName (juce::String& candidate);
 
     /** The library name a file name (or path) gives: every ".vandorium"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
 /** The names of the libraries the editor knows before any user made one. */
 namespace LibraryNames
 {
@@ -14,4 +16,38 @@ constexpr const char* factories[] = { editorFactory, instrumentFactory };
     and the one that stands in when the current library is gone.
 */
 constexpr const char* defaultLibrary = "DEFAULT";
+
+/** Why a library file of that name could not be copied to every system the
+    editor runs on, or empty. Windows keeps the device names CON, PRN, AUX,
+    NUL, COM1 to COM9 and LPT1 to LPT9 (in any case, with any extension) and
+    drops a dot or a space at the end of a name. The same rule holds on every
+    system, so a library made on one can always go to another.
+*/
+inline juce::String unportableReason (const juce::String& name)
+{
+    static const juce::StringArray devices { "CON", "PRN", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9" };
+    const auto stem = name.upToFirstOccurrenceOf (".", false, false).trimEnd();
+
+    if (devices.contains (stem, true))
+        return "'" + name + "' can't be a library name: Windows keeps " + stem.toUpperCase() + " for a device, so its file could not go to a Windows computer.";
+
+    if (name.endsWithChar ('.') || name.endsWithChar (' '))
+        return "A library name can't end with '" + name.getLastCharacters (1) + "': Windows drops it, so its file could not go to a Windows computer.";
+
+    return {};
+}
+
+/** The same name made storable everywhere, for a name taken from a file:
+    "_" after a device name, and a dot or space at the end made "_".
+*/
+inline juce::String portableName (juce::String name)
+{
+    while (name.endsWithChar ('.') || name.endsWithChar (' '))
+        name = name.dropLastCharacters (1) + "_";
+
+    if (unportableReason (name).isNotEmpty())
+        name = name.upToFirstOccurrenceOf (".", false, false) + "_" + name.fromFirstOccurrenceOf (".", true, false);
+
+    return name;
+}
 } // namespace LibraryNames

@@ -24,7 +24,7 @@ juce::String nameRefusal (const juce::String& name)
     if (name.startsWithChar ('.'))
         return "A library name can't start with '.': its file would be hidden.";
 
-    return {};
+    return LibraryNames::unportableReason (name);
 }
 } // namespace
 
@@ -271,7 +271,7 @@ juce::File LibraryCatalogue::importTargetFor (const juce::File& chosen) const
     const auto folder = fileForPath (libraryFolder);
     // A bank file becomes a library file of the same name.
     const auto extension = isBankFile (chosen) ? juce::String (BXVandoriumLibrary::fileExtension) : chosen.getFileExtension();
-    const auto stem = textOfFileNameWithoutExtension (chosen.getFullPathName());
+    const auto stem = LibraryNames::portableName (textOfFileNameWithoutExtension (chosen.getFullPathName()));
     auto target = folder.getChildFile (stem + extension);
 
     for (int k = 2; target.exists() && target != chosen; ++k)

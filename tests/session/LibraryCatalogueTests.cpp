@@ -115,6 +115,39 @@ TEST_F (LibraryCatalogueTest, NamesThatWouldHideOrEmptyTheFileAreRefused)
     EXPECT_TRUE (folder().getChildFile ("Pads.vandorium").existsAsFile());
 }
 
+TEST_F (LibraryCatalogueTest, NamesWindowsCannotStoreAreRefusedOrMadeStorableOnEverySystem)
+{
+    writeLibrary ("Mine", 2);
+    auto c = catalogue();
+
+    for (auto* name : { "CON", "nul", "Com1.mix", "lpt9", "aux .x", "Pads.", "Pads. " })
+    {
+        const auto created = c.createLibrary (name);
+        EXPECT_FALSE (created.done) << "'" << name << "'";
+        EXPECT_TRUE (created.error.contains ("Windows")) << created.error;
+        EXPECT_EQ (c.renameLibrary (c.rowOf ("Mine"), name).error, created.error) << "'" << name << "'";
+    }
+
+    // Names that only look like a device's are fine; a colon becomes "_".
+    for (auto* name : { "CONSOLE", "COM10", "NULL", "MY CON" })
+        EXPECT_TRUE (c.createLibrary (name).done) << name;
+
+    EXPECT_TRUE (c.createLibrary ("A:B").done);
+    EXPECT_TRUE (folder().getChildFile ("A_B.vandorium").existsAsFile());
+
+    // A file made elsewhere comes in under a name every system can store.
+    const auto outside = temp.getRoot().getChildFile ("elsewhere");
+    outside.createDirectory();
+    writeLibrary ("Source", 1);
+
+    for (const auto& [fileName, expected] : { std::pair { "aux.vandorium", "aux_" }, std::pair { "CON.v2.vandorium", "CON_.v2" } })
+    {
+        const auto chosen = outside.getChildFile (fileName);
+        ASSERT_TRUE (folder().getChildFile ("Source.vandorium").copyFileTo (chosen));
+        EXPECT_EQ (c.importTargetFor (chosen).getFileName(), juce::String (expected) + ".vandorium");
+    }
+}
+
 TEST_F (LibraryCatalogueTest, RenameRefusesAllAndTakenNames)
 {
     writeLibrary ("Mine", 2);
