@@ -27,12 +27,13 @@ juce::File DemoFolder::create()
     const auto self = ProcessIdentity::current();
 
     // "vandorium-demo-PID-UUID": a folder whose process is gone was left by
-    // a demo that was killed.
+    // a demo that was killed. One with this process's own number was too:
+    // this process has made none yet, and numbers are given out again.
     for (const auto& old : temp.findChildFiles (juce::File::findDirectories, false, juce::String (demoPrefix) + "*"))
     {
         const auto pid = (juce::uint32) old.getFileName().fromFirstOccurrenceOf (demoPrefix, false, false).upToFirstOccurrenceOf ("-", false, false).getLargeIntValue();
 
-        if (pid > 0 && pid != self && ! ProcessIdentity::isRunning (pid))
+        if (pid > 0 && (pid == self || ! ProcessIdentity::isRunning (pid)))
             old.deleteRecursively();
     }
 

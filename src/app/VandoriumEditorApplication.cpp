@@ -4,14 +4,15 @@
 #include "ConnectionCheck.h"
 #include "ProcessExit.h"
 #include "StartupTrace.h"
+#include "appearance/RepaintFallback.h"
 #include "appearance/ResourceLoader.h"
+#include "appearance/WindowActivation.h"
 #include "dialogs/JuceUserDialogs.h"
 #include "librarymanager/LibraryManagerComponent.h"
 #include "model/EditorSettings.h"
 #include "platform/DocumentOpener.h"
 #include "platform/MemoryTrim.h"
 #include "platform/QuitRequests.h"
-#include "appearance/WindowActivation.h"
 
 namespace
 {
@@ -107,6 +108,7 @@ void VandoriumEditorApplication::initialise (const juce::String& commandLine)
     ResourceLoader::getInstance().waitForTypefaces();
     useShippedDefaultTypeface();
     mainWindow = std::make_unique<MainWindow> (EditorSession::Services { devices->getPorts(), settings, *dialogs, scheduler }, dialogRunner, *documentOpener);
+    repaintFallback = std::make_unique<RepaintFallback> (*mainWindow);
     confirmationParent->setAssociatedComponent (&mainWindow->getMainComponent());
 }
 
@@ -119,6 +121,7 @@ void VandoriumEditorApplication::shutdown()
     for (auto* modals = juce::ModalComponentManager::getInstance(); modals->getNumModalComponents() > 0;)
         delete modals->getModalComponent (0);
 
+    repaintFallback = nullptr;
     mainWindow = nullptr;
     quitOnSystemRequest = nullptr;
     devices = nullptr;

@@ -5,6 +5,7 @@
 #include "ProcessExit.h"
 #include "platform/QuitRequests.h"
 #include "appearance/DefaultLook.h"
+#include "appearance/RepaintFallback.h"
 #include "appearance/MenuBarLook.h"
 #include "dialogs/HelpCommands.h"
 #include "editor/MainComponent.h"
@@ -90,6 +91,7 @@ private:
     TimerScheduler scheduler;
     std::unique_ptr<DocumentOpener> documentOpener;
     std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<RepaintFallback> repaintFallback;
     std::unique_ptr<QuitOnSystemRequest> quitOnSystemRequest;
     juce::File demoFolder;
 
