@@ -107,8 +107,22 @@ prepare_wine ()
     fi
 }
 
+# The Windows test program, the companion against the Linux one, and the
+# editor started, synchronised and closed, all under Wine.
 run_windows_tests ()
 {
     prepare_wine
-    (cd "$WINDOWS_BUILD/bin" && xvfb-run -a -s "-screen 0 1280x1024x24" wine vandorium-tests.exe "$@")
+    local bin="$WINDOWS_BUILD/bin"
+    local started=$SECONDS
+
+    echo "== the Windows test program under Wine"
+    (cd "$bin" && xvfb-run -a -s "-screen 0 1280x1024x24" wine vandorium-tests.exe "$@")
+    echo "   ($((SECONDS - started)) s)"
+
+    echo "== the Windows companion against the Linux one"
+    "$PROJECT_ROOT/tests/windows/tool-matches-linux.sh" "$PROJECT_ROOT/build/release/bin/vandorium-tool" "$bin/vandorium-tool.exe" "$PROJECT_ROOT/build/release/bin/Resources"
+
+    echo "== the Windows editor in demo mode under Wine"
+    "$PROJECT_ROOT/tests/windows/demo-under-wine.sh" "$bin/Vandorium Editor.exe" "$PROJECT_ROOT/build/release/bin/vandorium-tool" "$bin/Resources" "${VANDORIUM_SCREENSHOTS:-}"
+    echo "   (all Windows tests: $((SECONDS - started)) s)"
 }

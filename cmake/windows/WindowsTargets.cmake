@@ -3,6 +3,13 @@
 
 target_link_options (VandoriumEditor PRIVATE -mwindows)
 
+# The companion carries the product's name, version and the editor's icon
+# (which the framework's helper makes for the editor) in its resources.
+set (VANDORIUM_EDITOR_ICON "${CMAKE_BINARY_DIR}/VandoriumEditor_artefacts/JuceLibraryCode/icon.ico")
+configure_file ("${CMAKE_CURRENT_SOURCE_DIR}/cmake/windows/vandorium-tool.rc.in" "${CMAKE_BINARY_DIR}/generated/vandorium-tool.rc" @ONLY)
+target_sources (vandorium-tool PRIVATE "${CMAKE_BINARY_DIR}/generated/vandorium-tool.rc")
+add_dependencies (vandorium-tool VandoriumEditor)
+
 find_path (VANDORIUM_GTEST_SOURCE "src/gtest-all.cc" PATHS /usr/src/googletest/googletest NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 add_library (vandorium_gtest STATIC "${VANDORIUM_GTEST_SOURCE}/src/gtest-all.cc")
 target_include_directories (vandorium_gtest SYSTEM PUBLIC "${VANDORIUM_GTEST_SOURCE}/include" PRIVATE "${VANDORIUM_GTEST_SOURCE}")

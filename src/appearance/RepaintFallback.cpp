@@ -2,15 +2,17 @@
 
 namespace
 {
-constexpr int watchMs = 1000;
+constexpr int watchIntervalMs = 250;
 constexpr int paintIntervalMs = 16;
 } // namespace
 
-RepaintFallback::RepaintFallback (juce::Component& window)
-    : watch (std::make_unique<juce::VBlankAttachment> (&window, [this]
-                                                       { sawVBlank = true; }))
+RepaintFallback::RepaintFallback ([[maybe_unused]] juce::Component& window)
 {
-    startTimer (watchMs);
+#if JUCE_WINDOWS
+    watch = std::make_unique<juce::VBlankAttachment> (&window, [this]
+                                                      { sawVBlank = true; });
+    startTimer (watchIntervalMs);
+#endif
 }
 
 RepaintFallback::~RepaintFallback()
@@ -20,18 +22,20 @@ RepaintFallback::~RepaintFallback()
 
 void RepaintFallback::timerCallback()
 {
-    if (! painting)
+    // Blanks came since the last look: the framework paints by itself.
+    if (sawVBlank.exchange (false))
     {
-        // Listening to every blank would wake the editor sixty times a
-        // second for nothing: the watch ends after its second either way.
-        watch = nullptr;
-
-        if (sawVBlank)
+        if (painting)
         {
-            stopTimer();
-            return;
+            painting = false;
+            startTimer (watchIntervalMs);
         }
 
+        return;
+    }
+
+    if (! painting)
+    {
         painting = true;
         startTimer (paintIntervalMs);
     }

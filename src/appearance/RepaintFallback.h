@@ -2,13 +2,14 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** Makes sure windows repaint where the display gives the framework no
-    vertical blank to paint on. On Windows the framework collects repaints
-    and paints them at the display's vertical blank; a display it cannot
-    find one for (seen under Wine with a virtual X display) leaves every
-    window showing its first frame forever. This watches the window's
-    vertical blanks for a second; only when none came does it paint what
-    every window has collected, sixty times a second.
+/** Makes sure windows repaint where the display stops giving the framework
+    vertical blanks. On Windows the framework collects repaints and paints
+    them at the display's vertical blank; once it loses the display's blanks
+    (seen under Wine with a virtual X display when a dialog closed) every
+    window goes on showing its last frame. While no blank has come for a
+    quarter of a second, this paints what every window has collected, sixty
+    times a second. On Linux the framework's blanks come from a timer of its
+    own, and this does nothing.
 */
 class RepaintFallback final : private juce::Timer
 {
@@ -16,14 +17,15 @@ public:
     explicit RepaintFallback (juce::Component& window);
     ~RepaintFallback() override;
 
-    /** Whether windows are painted by the fallback (no vertical blank came). */
+    /** Whether windows are painted by the fallback now. */
     bool isPainting() const noexcept { return painting; }
 
 private:
     void timerCallback() override;
 
     std::unique_ptr<juce::VBlankAttachment> watch;
-    bool sawVBlank = false, painting = false;
+    std::atomic<bool> sawVBlank { false };
+    bool painting = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RepaintFallback)
 };

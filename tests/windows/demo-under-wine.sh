@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The Windows editor under Wine, as a user starts it: in demo mode on a
+# virtual display with a window manager, the quick start guide closed with
+# Escape, Sync pressed (the bank copy it writes must be the demo
+# instrument's factory bank, and the window must show the list it read),
+# then Alt+F4. The editor must end by itself, its demo folder removed.
+#   demo-under-wine.sh EDITOR_EXE LINUX_TOOL RESOURCE_FOLDER [SCREENSHOT_FOLDER]
+set -euo pipefail
+
+editor="$1"
+tool="$2"
+resources="$3"
+shots="${4:-}"
+temp_root="$WINEPREFIX/drive_c/users/$(id -un)/Temp"
+
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    set -euo pipefail
+    editor="$1"; tool="$2"; resources="$3"; shots="$4"; temp_root="$5"
+    openbox >/dev/null 2>&1 &
+    rm -rf "$temp_root"/vandorium-demo-* 2>/dev/null || true
+
+    shot () { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
+
+    # The sum of red, green and blue of one pixel on the screen.
+    brightness ()
+    {
+        import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 \
+            | sed -E "s/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/" | awk "{ print \$1 + \$2 + \$3 }"
+    }
+
+    (cd "$(dirname "$editor")" && exec wine "$(basename "$editor")" --demo) &
+    runner=$!
+    # A failed check leaves no editor behind (nor any other program of this Wine prefix).
+    trap "kill -0 $runner 2>/dev/null && wineserver -k" EXIT
+
+    window=""
+    for i in $(seq 300); do
+        window="$(xdotool search --name "^Vandorium Editor\$" 2>/dev/null | head -n 1 || true)"
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    if [ -z "$window" ]; then
+        echo "the editor window did not appear" >&2
+        exit 1
+    fi
+
+    # The guide shows first: Escape closes it, then the instrument is found.
+    sleep 3
+    shot wine-guide
+    xdotool search --name "^Quick Start Guide\$" windowactivate --sync >/dev/null 2>&1 || true
+    xdotool key Escape
+    sleep 3
+
+    # Sync: the button sits above the instrument list, 385,377 into the window.
+    X="$(xwininfo -id "$window" | awk "/Absolute upper-left X/ { print \$4 }")"
+    Y="$(xwininfo -id "$window" | awk "/Absolute upper-left Y/ { print \$4 }")"
+
+    # Before Sync the instrument list wears its dark "NOT SYNCHRONISED" band;
+    # once the bank is read the window must show the list under it.
+    band_before="$(brightness $((X + 315)) $((Y + 578)))"
+    xdotool mousemove $((X + 385)) $((Y + 377)) click 1
+    cache=""
+    for i in $(seq 100); do
+        cache="$(ls "$temp_root"/vandorium-demo-*/"application data/Vandorium Editor/devicePresets.syx" 2>/dev/null | head -n 1 || true)"
+        [ -n "$cache" ] && break
+        sleep 0.1
+    done
+    sleep 1
+    shot wine-synchronised
+    if [ -z "$cache" ]; then
+        echo "Sync wrote no bank copy" >&2
+        exit 1
+    fi
+    "$tool" list "$cache" > /tmp/vandorium-wine-bank.$$
+    "$tool" list "$resources/VANDORIUM FACTORY.vandorium" | head -n 32 > /tmp/vandorium-wine-factory.$$
+    if ! cmp -s /tmp/vandorium-wine-bank.$$ /tmp/vandorium-wine-factory.$$; then
+        echo "the bank Sync read is not the demo instrument bank" >&2
+        diff /tmp/vandorium-wine-bank.$$ /tmp/vandorium-wine-factory.$$ | head >&2 || true
+        exit 1
+    fi
+    rm -f /tmp/vandorium-wine-bank.$$ /tmp/vandorium-wine-factory.$$
+    band_after="$(brightness $((X + 315)) $((Y + 578)))"
+    if [ "$band_before" -ge 300 ] || [ "$band_after" -lt 400 ]; then
+        echo "the window did not show the bank it read (brightness where the band was: $band_before, then $band_after)" >&2
+        exit 1
+    fi
+
+    # Closed as a user closes it, with Alt+F4 to the window manager (Wine may
+    # have made the window anew meanwhile: it is looked up again).
+    window="$(xdotool search --name "^Vandorium Editor\$" | head -n 1)"
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    sleep 0.5
+    xdotool key alt+F4
+    for i in $(seq 150); do
+        kill -0 "$runner" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$runner" 2>/dev/null; then
+        echo "the editor did not quit after its window was closed" >&2
+        exit 1
+    fi
+    wait "$runner"
+    if ls -d "$temp_root"/vandorium-demo-* >/dev/null 2>&1; then
+        echo "the demo folder outlived the editor" >&2
+        exit 1
+    fi
+    echo "the Windows editor started in demo mode, synchronised with the demo instrument and closed cleanly"
+' _ "$editor" "$tool" "$resources" "$shots" "$temp_root"
