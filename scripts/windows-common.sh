@@ -126,3 +126,38 @@ run_windows_tests ()
     "$PROJECT_ROOT/tests/windows/demo-under-wine.sh" "$bin/Vandorium Editor.exe" "$PROJECT_ROOT/build/release/bin/vandorium-tool" "$bin/Resources" "${VANDORIUM_SCREENSHOTS:-}"
     echo "   (all Windows tests: $((SECONDS - started)) s)"
 }
+
+# The Windows setup program and the portable .zip, into build/, from the
+# programs scripts/build-windows makes (built here when they are missing).
+package_windows ()
+{
+    ensure_packages "${REQUIRED_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+    build_windows_deps
+    configure_and_build "$PROJECT_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -- vandorium_resources vandorium_install_stage vandorium-tool
+    windows_configure_and_build VandoriumEditor vandorium-tool
+
+    local version
+    version="$(sed -nE 's/^project \(VandoriumEditor VERSION ([0-9.]+).*/\1/p' "$PROJECT_ROOT/CMakeLists.txt")"
+    local stage="$WINDOWS_BUILD/stage/Vandorium Editor"
+    rm -rf "$WINDOWS_BUILD/stage"
+    mkdir -p "$stage"
+
+    cp "$WINDOWS_BUILD/bin/Vandorium Editor.exe" "$WINDOWS_BUILD/bin/vandorium-tool.exe" "$stage/"
+    "$MINGW-strip" --strip-unneeded "$stage/Vandorium Editor.exe" "$stage/vandorium-tool.exe"
+    cp -r "$WINDOWS_BUILD/bin/Resources" "$stage/Resources"
+    # Windows' own line ends, for Notepad.
+    sed "s/@VERSION@/$version/" "$PROJECT_ROOT/tools/packaging/windows/README.txt" | sed 's/$/\r/' > "$stage/README.txt"
+
+    WINDOWS_SETUP="$PROJECT_ROOT/build/vandorium-editor_${version}_windows-x64-setup.exe"
+    WINDOWS_ZIP="$PROJECT_ROOT/build/vandorium-editor_${version}_windows-x64-portable.zip"
+    rm -f "$WINDOWS_SETUP" "$WINDOWS_ZIP"
+
+    makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$WINDOWS_SETUP" \
+        -DICON="$WINDOWS_BUILD/VandoriumEditor_artefacts/JuceLibraryCode/icon.ico" \
+        -DSIZE_KB="$(du -sk "$stage" | cut -f1)" \
+        "$PROJECT_ROOT/tools/packaging/windows/vandorium-editor.nsi"
+    (cd "$WINDOWS_BUILD/stage" && zip -qr -9 "$WINDOWS_ZIP" "Vandorium Editor")
+
+    echo "built: $WINDOWS_SETUP"
+    echo "built: $WINDOWS_ZIP"
+}

@@ -19,6 +19,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     openbox >/dev/null 2>&1 &
     rm -rf "$temp_root"/vandorium-demo-* 2>/dev/null || true
 
+    # A Wine started without this display (its desktop on no display at
+    # all) must be gone first, or the window would open there, unseen.
+    wineserver --wait
+
     shot () { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
 
     # The sum of red, green and blue of one pixel on the screen.
@@ -40,7 +44,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         sleep 0.1
     done
     if [ -z "$window" ]; then
-        echo "the editor window did not appear" >&2
+        shot wine-no-window
+        echo "the editor window did not appear; windows on the display:" >&2
+        xwininfo -root -tree | grep -E "^ +0x" | grep -v "has no name" >&2 || true
         exit 1
     fi
 
