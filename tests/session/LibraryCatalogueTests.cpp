@@ -135,7 +135,9 @@ TEST_F (LibraryCatalogueTest, NamesWindowsCannotStoreAreRefusedOrMadeStorableOnE
     EXPECT_TRUE (c.createLibrary ("A:B").done);
     EXPECT_TRUE (folder().getChildFile ("A_B.vandorium").existsAsFile());
 
-    // A file made elsewhere comes in under a name every system can store.
+    // A file made on another system comes in under a name every system can
+    // store. (Windows itself cannot make such a file: "aux" is its device.)
+#if ! JUCE_WINDOWS
     const auto outside = temp.getRoot().getChildFile ("elsewhere");
     outside.createDirectory();
     writeLibrary ("Source", 1);
@@ -146,6 +148,7 @@ TEST_F (LibraryCatalogueTest, NamesWindowsCannotStoreAreRefusedOrMadeStorableOnE
         ASSERT_TRUE (folder().getChildFile ("Source.vandorium").copyFileTo (chosen));
         EXPECT_EQ (c.importTargetFor (chosen).getFileName(), juce::String (expected) + ".vandorium");
     }
+#endif
 }
 
 TEST_F (LibraryCatalogueTest, RenameRefusesAllAndTakenNames)

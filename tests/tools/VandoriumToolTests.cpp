@@ -1,8 +1,8 @@
 #include "model/BXVandoriumLibrary.h"
 #include "model/BankDump.h"
 #include "session/LibraryCatalogue.h"
-#include "support/TempFolder.h"
 #include "support/BuiltFiles.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,10 @@ ToolResult runTool (const juce::StringArray& arguments, int streams = juce::Chil
     ToolResult result;
     result.output = process.readAllProcessOutput();
     process.waitForProcessToFinish (10000);
+
+    // On Windows the framework stops reading when it finds the process gone,
+    // which may be before it has read the last of the output.
+    result.output += process.readAllProcessOutput();
     result.exitCode = (int) process.getExitCode();
     return result;
 }
@@ -66,7 +70,7 @@ TEST_F (VandoriumToolTest, ListsLibrariesAndBankDumpsAsTheEditorNumbersThem)
 
     const auto listed = runTool ({ "list", path ("TEN.vandorium") });
     EXPECT_EQ (listed.exitCode, 0);
-    EXPECT_TRUE (listed.output.startsWith ("01 SOUND 1\n"));
+    EXPECT_TRUE (listed.output.startsWith ("01 SOUND 1\n")) << listed.output;
     EXPECT_TRUE (listed.output.contains ("10 SOUND 10\n"));
 
     const auto json = runTool ({ "list", "--json", path ("TEN.vandorium") });
