@@ -18,6 +18,12 @@ TEST (LinuxOnly, XdgDocumentOpener)
     GTEST_SKIP() << "Linux only: the desktop's opener xdg-open and its exit statuses (Windows hands documents to the shell)";
 }
 
+TEST (LinuxOnly, DesktopTests)
+{
+    GTEST_SKIP() << "Linux only: the desktop tests drive the editor's windows through X11 (Desktop.*, DemoWindow.*); "
+                    "under Wine the editor is driven by tests/windows/demo-under-wine.sh";
+}
+
 #else
 
 TEST (WindowsOnly, WindowsWriteTargets)

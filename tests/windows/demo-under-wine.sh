@@ -2,7 +2,8 @@
 # The Windows editor under Wine, as a user starts it: in demo mode on a
 # virtual display with a window manager, the quick start guide closed with
 # Escape, Sync pressed (the bank copy it writes must be the demo
-# instrument's factory bank, and the window must show the list it read),
+# instrument's factory bank, and the window must show the list it read), a
+# library preset dropped on slot 5 and stored (the instrument must hold it),
 # then Alt+F4. The editor must end by itself, its demo folder removed.
 #   demo-under-wine.sh EDITOR_EXE LINUX_TOOL RESOURCE_FOLDER [SCREENSHOT_FOLDER]
 set -euo pipefail
@@ -91,6 +92,34 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         exit 1
     fi
 
+    # A library preset dragged onto an instrument slot, YES with Return: the
+    # instrument must hold it (Sync again reads its bank back; the copy the
+    # editor keeps of it is rewritten from what the instrument sent).
+    xdotool mousemove $((X + 112)) $((Y + 681)) mousedown 1
+    for step in $(seq 1 10); do
+        xdotool mousemove $((X + 112 + step * 19)) $((Y + 681 - step * 20))
+        sleep 0.05
+    done
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 1.5
+    shot wine-drop-question
+    xdotool key Return
+    sleep 3
+    before="$(stat -c %.9Y "$cache")"
+    xdotool mousemove $((X + 385)) $((Y + 377)) click 1
+    for i in $(seq 100); do
+        [ "$(stat -c %.9Y "$cache")" != "$before" ] && break
+        sleep 0.1
+    done
+    sleep 2
+    shot wine-stored
+    slot="$("$tool" list "$cache" | sed -n 5p)"
+    if [ "$slot" != "05 SOFT FLUTE" ]; then
+        echo "the instrument holds \"$slot\" in slot 5 after the drop, not \"05 SOFT FLUTE\"" >&2
+        exit 1
+    fi
+
     # Closed as a user closes it, with Alt+F4 to the window manager (Wine may
     # have made the window anew meanwhile: it is looked up again).
     window="$(xdotool search --name "^Vandorium Editor\$" | head -n 1)"
@@ -110,5 +139,5 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         echo "the demo folder outlived the editor" >&2
         exit 1
     fi
-    echo "the Windows editor started in demo mode, synchronised with the demo instrument and closed cleanly"
+    echo "the Windows editor started in demo mode, synchronised, stored a dropped preset on the instrument and closed cleanly"
 ' _ "$editor" "$tool" "$resources" "$shots" "$temp_root"
