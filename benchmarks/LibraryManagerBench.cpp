@@ -12,6 +12,43 @@
 
 namespace
 {
+/** An editor session on a library folder of its own, filled by the
+    benchmark before the session starts; the folder goes afterwards.
+*/
+struct BenchRig
+{
+    explicit BenchRig (const std::function<void (const EditorSettings&)>& fill)
+    {
+        folder.createDirectory();
+        settings.load ({ folder.getChildFile ("appdata"), folder.getChildFile ("documents"), AppFolders::resourceFolderBesideExecutable(), {} });
+        fill (settings);
+        session = std::make_unique<EditorSession> (EditorSession::Services { ports, settings, dialogs, scheduler });
+    }
+
+    ~BenchRig()
+    {
+        session = nullptr;
+        folder.deleteRecursively();
+    }
+
+    const juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vandorium-bench-" + juce::Uuid().toString());
+    EditorSettings settings;
+    VirtualMidiBackend backend;
+    DevicePorts ports { backend };
+    SilentUserDialogs dialogs;
+    InstantScheduler scheduler;
+    std::unique_ptr<EditorSession> session;
+};
+
+/** The library manager made and painted once, off screen. */
+double openToFirstPaintMs (EditorSession& session)
+{
+    return medianMilliseconds (5, [&]
+                               {
+                                   LibraryManagerComponent manager (session);
+                                   manager.createComponentSnapshot (manager.getLocalBounds()); });
+}
+
 /** A library folder as a long-time user may have one: 1,500 libraries of
     64 presets (copies of the editor's factory library) and 500 files that
     are not libraries at all (random bytes, empty files, libraries cut
@@ -47,26 +84,13 @@ void fillCrowdedFolder (const juce::String& libraryFolder, const juce::File& res
 
 void runCrowdedFolderBenchmarks()
 {
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vandorium-bench-" + juce::Uuid().toString());
-    folder.createDirectory();
-
-    EditorSettings settings;
-    settings.load ({ folder.getChildFile ("appdata"), folder.getChildFile ("documents"), AppFolders::resourceFolderBesideExecutable(), {} });
-    fillCrowdedFolder (settings.libraryFolder, settings.getResourceFolder());
-
-    VirtualMidiBackend backend;
-    DevicePorts ports (backend);
-    SilentUserDialogs dialogs;
-    InstantScheduler scheduler;
-    EditorSession session ({ ports, settings, dialogs, scheduler });
+    BenchRig rig ([] (const EditorSettings& settings)
+                  { fillCrowdedFolder (settings.libraryFolder, settings.getResourceFolder()); });
+    auto& session = *rig.session;
 
     std::cout << "Library manager, a folder of 2,000 files (1,500 libraries of 64 presets, 500 garbage)\n";
 
-    const auto open = medianMilliseconds (5, [&]
-                                          {
-                                              LibraryManagerComponent manager (session);
-                                              manager.createComponentSnapshot (manager.getLocalBounds()); });
-    printFigure ("open to its first paint, off screen (target < 300)", open, "ms");
+    printFigure ("open to its first paint, off screen (target < 300)", openToFirstPaintMs (session), "ms");
 
     LibraryManagerComponent manager (session);
     auto& libraries = *findComponent<juce::ListBox> (manager, "Libraries");
@@ -89,46 +113,32 @@ void runCrowdedFolderBenchmarks()
                                                 } })
                         / 100.0;
     printFigure ("the libraries list scrolled a page, with its repaint", scroll, "ms");
-
-    folder.deleteRecursively();
 }
 } // namespace
 
 void runLibraryManagerBenchmarks()
 {
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vandorium-bench-" + juce::Uuid().toString());
-    folder.createDirectory();
+    BenchRig rig ([] (const EditorSettings& settings)
+                  {
+                      for (int l = 0; l < 100; ++l)
+                      {
+                          BXVandoriumLibrary library (settings.libraryFolder + juce::String::formatted ("LIBRARY %03d", l) + ".vandorium", false);
 
-    EditorSettings settings;
-    settings.load ({ folder.getChildFile ("appdata"), folder.getChildFile ("documents"), AppFolders::resourceFolderBesideExecutable(), {} });
+                          for (int p = 0; p < 100; ++p)
+                          {
+                              BXVandoriumPreset preset;
+                              preset.name = juce::String::formatted ("SOUND %03d %03d", l, p).substring (0, 13);
+                              library.presets.push_back (preset);
+                          }
 
-    for (int l = 0; l < 100; ++l)
-    {
-        BXVandoriumLibrary library (settings.libraryFolder + juce::String::formatted ("LIBRARY %03d", l) + ".vandorium", false);
-
-        for (int p = 0; p < 100; ++p)
-        {
-            BXVandoriumPreset preset;
-            preset.name = juce::String::formatted ("SOUND %03d %03d", l, p).substring (0, 13);
-            library.presets.push_back (preset);
-        }
-
-        library.save();
-    }
-
-    VirtualMidiBackend backend;
-    DevicePorts ports (backend);
-    SilentUserDialogs dialogs;
-    InstantScheduler scheduler;
-    EditorSession session ({ ports, settings, dialogs, scheduler });
+                          library.save();
+                      } });
+    auto& session = *rig.session;
+    const auto& settings = rig.settings;
 
     std::cout << "Library manager, 100 user libraries of 100 presets\n";
 
-    const auto open = medianMilliseconds (5, [&]
-                                          {
-                                              LibraryManagerComponent manager (session);
-                                              manager.createComponentSnapshot (manager.getLocalBounds()); });
-    printFigure ("open to its first paint, off screen (target < 150)", open, "ms");
+    printFigure ("open to its first paint, off screen (target < 150)", openToFirstPaintMs (session), "ms");
 
     LibraryCatalogue catalogue (settings.libraryFolder, settings.getResourceFolder());
     int n = 0;
@@ -168,8 +178,6 @@ void runLibraryManagerBenchmarks()
                                                presets.createComponentSnapshot (presets.getLocalBounds()); });
     printFigure ("a keystroke that matches every preset (\"S\"), with its repaint", broad, "ms");
     manager.setSearchText ({});
-
-    folder.deleteRecursively();
 
     runCrowdedFolderBenchmarks();
 }

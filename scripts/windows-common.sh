@@ -82,20 +82,10 @@ windows_configure_and_build ()
     local juce_dir
     juce_dir="$(dirname "$(find /usr/lib -name JUCEConfig.cmake -path '*JUCE-*' | head -1)")"
 
-    if [ ! -f "$WINDOWS_BUILD/build.ninja" ]; then
-        cmake -S "$PROJECT_ROOT" -B "$WINDOWS_BUILD" -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$PROJECT_ROOT/cmake/windows/mingw-w64-x86_64.cmake" \
-            -DCMAKE_BUILD_TYPE=Release -DJUCE_DIR="$juce_dir" \
-            -DVANDORIUM_HOST_RESOURCES="$PROJECT_ROOT/build/release/bin/Resources" >/dev/null
-    fi
-
-    local targets=()
-    local target
-    for target in "$@"; do
-        targets+=(--target "$target")
-    done
-
-    cmake --build "$WINDOWS_BUILD" --parallel "$(nproc)" "${targets[@]}"
+    configure_and_build "$WINDOWS_BUILD" \
+        -DCMAKE_TOOLCHAIN_FILE="$PROJECT_ROOT/cmake/windows/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DJUCE_DIR="$juce_dir" \
+        -DVANDORIUM_HOST_RESOURCES="$PROJECT_ROOT/build/release/bin/Resources" -- "$@"
 }
 
 # Wine's first start makes its "C:" drive; done once, quietly.

@@ -17,9 +17,6 @@ public:
     explicit RepaintFallback (juce::Component& window);
     ~RepaintFallback() override;
 
-    /** Whether windows are painted by the fallback now. */
-    bool isPainting() const noexcept { return painting; }
-
 private:
     void timerCallback() override;
 

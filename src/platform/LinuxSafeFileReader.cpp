@@ -1,6 +1,5 @@
 #include "SafeFileReader.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -41,15 +40,8 @@ struct ScopedDescriptor
 
 FileReadResult readWholeFile (const juce::File& file, size_t sizeLimit, bool (*startFits) (std::string_view))
 {
-    FileReadResult result;
+    using Problem = FileReadResult::Problem;
     const auto path = file.getFullPathName();
-
-    auto fail = [&result] (FileReadResult::Problem problem, juce::String detail = {})
-    {
-        result.problem = problem;
-        result.bytes = detail.toStdString();
-        return result;
-    };
 
     // O_NONBLOCK: opening a named pipe with no writer must not hang; the
     // descriptor is only read once it is known to be a regular file.
@@ -63,12 +55,12 @@ FileReadResult readWholeFile (const juce::File& file, size_t sizeLimit, bool (*s
         };
 
         if (error == ENOENT || error == ENOTDIR)
-            return fail (FileReadResult::Problem::missing);
+            return FileReadResult::refused (Problem::missing);
 
         if (::stat (path.toRawUTF8(), &info) == 0 && ! S_ISREG (info.st_mode))
-            return fail (FileReadResult::Problem::notRegularFile, describeFileType (info.st_mode));
+            return FileReadResult::refused (Problem::notRegularFile, describeFileType (info.st_mode));
 
-        return fail (FileReadResult::Problem::unreadable, std::strerror (error));
+        return FileReadResult::refused (Problem::unreadable, std::strerror (error));
     }
 
     struct stat info
@@ -76,67 +68,27 @@ FileReadResult readWholeFile (const juce::File& file, size_t sizeLimit, bool (*s
     };
 
     if (::fstat (fd.descriptor, &info) != 0)
-        return fail (FileReadResult::Problem::unreadable, std::strerror (errno));
+        return FileReadResult::refused (Problem::unreadable, std::strerror (errno));
 
     if (! S_ISREG (info.st_mode))
-        return fail (FileReadResult::Problem::notRegularFile, describeFileType (info.st_mode));
-
-    if ((juce::uint64) info.st_size > (juce::uint64) sizeLimit)
-        return fail (FileReadResult::Problem::tooLarge);
+        return FileReadResult::refused (Problem::notRegularFile, describeFileType (info.st_mode));
 
     // Regular files never block; reading plainly from here on.
     ::fcntl (fd.descriptor, F_SETFL, ::fcntl (fd.descriptor, F_GETFL) & ~O_NONBLOCK);
 
-    // The file may grow while it is read: never take more than the limit.
-    // One byte more than the size it claims, to see the end without growing.
-    result.bytes.resize ((size_t) info.st_size + 1);
-    size_t filled = 0;
+    return readRegularFile ((juce::uint64) info.st_size, sizeLimit, startFits, [&fd] (char* into, size_t wanted, juce::String& failure) -> long long
+                            {
+                                for (;;)
+                                {
+                                    const auto got = ::read (fd.descriptor, into, wanted);
 
-    if (constexpr size_t start = 4096; startFits != nullptr && result.bytes.size() > start)
-    {
-        const auto got = ::read (fd.descriptor, result.bytes.data(), start);
+                                    if (got >= 0)
+                                        return got;
 
-        if (got < 0 && errno != EINTR)
-            return fail (FileReadResult::Problem::unreadable, std::strerror (errno));
-
-        filled = (size_t) std::max<ssize_t> (got, 0);
-
-        if (! startFits (std::string_view (result.bytes.data(), filled)))
-        {
-            result.bytes.resize (filled);
-            return result;
-        }
-    }
-
-    for (;;)
-    {
-        if (filled == result.bytes.size())
-        {
-            if (result.bytes.size() > sizeLimit)
-                return fail (FileReadResult::Problem::tooLarge);
-
-            result.bytes.resize (std::min (sizeLimit + 1, std::max<size_t> (result.bytes.size() * 2, 4096)));
-        }
-
-        const auto got = ::read (fd.descriptor, result.bytes.data() + filled, result.bytes.size() - filled);
-
-        if (got < 0)
-        {
-            if (errno == EINTR)
-                continue;
-
-            return fail (FileReadResult::Problem::unreadable, std::strerror (errno));
-        }
-
-        if (got == 0)
-            break;
-
-        filled += (size_t) got;
-    }
-
-    if (filled > sizeLimit)
-        return fail (FileReadResult::Problem::tooLarge);
-
-    result.bytes.resize (filled);
-    return result;
+                                    if (errno != EINTR)
+                                    {
+                                        failure = std::strerror (errno);
+                                        return -1;
+                                    }
+                                } });
 }

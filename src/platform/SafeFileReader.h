@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ struct FileReadResult
 
     /** "is a folder, not a file", "is larger than 32 MiB", ... */
     juce::String describe (size_t sizeLimit) const;
+
+    /** A refusal, with its detail ("is a pipe, not a file", the system's words). */
+    static FileReadResult refused (Problem problem, const juce::String& detail = {});
 };
 
 /** With startFits, a file longer than a few KiB whose first bytes fail the
@@ -35,6 +39,16 @@ struct FileReadResult
     another kind costs nothing to refuse).
 */
 FileReadResult readWholeFile (const juce::File& file, size_t sizeLimit, bool (*startFits) (std::string_view) = nullptr);
+
+/** What every system's readWholeFile does once it has opened a regular file
+    that claims claimedSize bytes: reads it all, never more than the limit
+    however the file grows meanwhile, and stops after the first 4 KiB where
+    startFits refuses them. readSome reads at most wanted bytes into the
+    place given and gives how many it read (0 at the end), or -1 with the
+    system's words in failure.
+*/
+using ReadSome = std::function<long long (char* into, size_t wanted, juce::String& failure)>;
+FileReadResult readRegularFile (juce::uint64 claimedSize, size_t sizeLimit, bool (*startFits) (std::string_view), const ReadSome& readSome);
 
 /** "32 MiB", "512 KiB", "100 bytes". */
 juce::String describeSize (size_t bytes);

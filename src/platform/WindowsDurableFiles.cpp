@@ -1,4 +1,5 @@
 #include "DurableFiles.h"
+#include "WindowsSystemMessage.h"
 
 #include <windows.h>
 
@@ -39,17 +40,9 @@ juce::String reasonFor (DWORD error)
             break;
     }
 
-    wchar_t* text = nullptr;
-    ::FormatMessageW (FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                      nullptr,
-                      error,
-                      0,
-                      reinterpret_cast<wchar_t*> (&text),
-                      0,
-                      nullptr);
-    auto message = juce::String (text != nullptr ? text : L"").trim().trimCharactersAtEnd (".");
-    ::LocalFree (text);
-    return message.isNotEmpty() ? message.substring (0, 1).toLowerCase() + message.substring (1) : "Windows error " + juce::String ((juce::int64) error);
+    // The system's words, as the end of a sentence.
+    const auto message = windowsSystemMessage (error).trimCharactersAtEnd (".");
+    return message.substring (0, 1).toLowerCase() + message.substring (1);
 }
 
 juce::String lastReason()
