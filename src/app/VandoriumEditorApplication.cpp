@@ -214,7 +214,8 @@ void VandoriumEditorApplication::MainWindow::runStartUpChecks()
                                    {
                                        mainComponent->grabKeyboardFocus();
                                        WindowActivation::refresh (*this);
-                                       session->releaseMonitor(); }));
+                                       session->releaseMonitor();
+                                       session->showStartUpNotices(); }));
 }
 
 void VandoriumEditorApplication::MainWindow::paintOverChildren (juce::Graphics&)
@@ -234,6 +235,16 @@ void VandoriumEditorApplication::MainWindow::paintOverChildren (juce::Graphics&)
 
 void VandoriumEditorApplication::MainWindow::closeButtonPressed()
 {
+    // A preset whose save failed is only here: closing would lose it.
+    if (const auto question = session->quitQuestion(); question.isNotEmpty())
+    {
+        session->getDialogs().confirm (question, guard ([] (bool yes)
+                                                        {
+                                                            if (yes)
+                                                                juce::JUCEApplication::getInstance()->systemRequestedQuit(); }));
+        return;
+    }
+
     juce::JUCEApplication::getInstance()->systemRequestedQuit();
 }
 

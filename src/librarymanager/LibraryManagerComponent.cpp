@@ -109,6 +109,9 @@ LibraryManagerComponent::LibraryManagerComponent (EditorSession& s)
     background = getResourceDrawable ("LIBRARY MANAGER", "png");
     setSize ((int) (DesignLayout::LibraryManager::width * scale), (int) (DesignLayout::LibraryManager::height * scale));
 
+    catalogue.onRenamed = [this] (const juce::String& oldName, const juce::String& newName)
+    { session.libraryRenamed (oldName, newName); };
+
     showLibraries (catalogue.rowOf (session.getSettings().currentLibraryName));
     FocusOutlines::enable (*this);
 }
@@ -263,8 +266,8 @@ void LibraryManagerComponent::librarySelected (BXVandoriumLibrary* library)
 
 void LibraryManagerComponent::offerRepair (juce::uint64 identity, const juce::String& problem)
 {
-    const auto name = catalogue.getLibrary ((size_t) catalogue.rowWithIdentity (identity)).getName();
-    const auto message = "The library '" + name + "' could not be read: its file " + problem + ".\n\n"
+    const auto& library = catalogue.getLibrary ((size_t) catalogue.rowWithIdentity (identity));
+    const auto message = "The library '" + library.getName() + (library.getKeptElementCount() > 0 ? "' could not be read in full: its file " : "' could not be read: its file ") + problem + ".\n\n"
                          + "\"Repair\" keeps every intact preset in it and keeps the original file as a .bak copy beside it.";
 
     dialogs().choose ("Damaged library", message, { "Leave it", "Repair" }, guard ([this, identity] (int choice)
@@ -361,7 +364,7 @@ void LibraryManagerComponent::deleteLibrary()
         return;
 
     const auto identity = catalogue.identityOf (row);
-    const auto question = "Are you sure to delete the selected library\n'" + catalogue.getLibrary ((size_t) row).getName() + "'\n(this operation can't be undone) ?";
+    const auto question = "Are you sure to delete the selected library\n'" + catalogue.getLibrary ((size_t) row).getName() + "'\n(UNDO brings it back while this window stays open) ?";
 
     dialogs().confirm (question, guard ([this, identity] (bool yes)
                                         {

@@ -1,6 +1,7 @@
 #include "BXVandoriumLibrary.h"
 
 #include "Base64.h"
+#include "LibraryMerge.h"
 #include "EditorSettings.h"
 #include "SafeFileWriter.h"
 #include "Utf8Text.h"
@@ -9,6 +10,7 @@
 #include "platform/SafeFileReader.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 //==============================================================================
@@ -40,41 +42,48 @@ namespace
 {
 // The Base64 text of a stored block: 122 bytes give 164 characters.
 constexpr size_t storedDataLength = ((size_t) PresetDataBlock::storedSize + 2) / 3 * 4;
-
-/** The number of presets a library document gives, without building them. */
-size_t countReadablePresets (const XmlFile& xml)
-{
-    const auto root = xml.root();
-
-    if (! root || std::strcmp (root.name(), "Presets") != 0)
-        return std::numeric_limits<size_t>::max();
-
-    size_t count = 0;
-
-    // The length the reader needs; the writer made the characters.
-    for (auto element : root.children ("Preset"))
-    {
-        const auto length = std::strlen (element.attribute ("data").value());
-
-        if (length % 4 == 0 && length >= storedDataLength)
-            ++count;
-    }
-
-    return count;
-}
 } // namespace
 
 void BXVandoriumLibrary::read (LoadReport& report)
 {
-    XmlFile xml;
-    xml.load (fileForPath (filePath));
-    presets = presetsOf (xml, report, false);
+    const auto file = fileForPath (filePath);
 
-    using Problem = LoadReport::FileProblem;
-    fileNeedsKeeping = report.fileProblem == Problem::notWellFormed || report.fileProblem == Problem::tooDeep
-                       || report.fileProblem == Problem::tooManyElements
-                       || report.fileProblem == Problem::wrongRoot || report.fileProblem == Problem::tooLarge
-                       || report.fileProblem == Problem::unreadable;
+    // Looked at before it is read: a write in between then shows as a change.
+    const auto stamp = statOf (file);
+    XmlFile xml;
+    xml.load (file);
+    presets = presetsOf (xml, report, false, &keptElements);
+
+    fileProblem = report.fileProblem;
+    fileProblemText = report.fileProblemText;
+    fileNeedsKeeping = isUnreadable();
+    remember (xml, stamp);
+}
+
+bool BXVandoriumLibrary::isUnreadable() const noexcept
+{
+    return fileProblem != LoadReport::FileProblem::none && fileProblem != LoadReport::FileProblem::missing;
+}
+
+BXVandoriumLibrary::FileStamp BXVandoriumLibrary::statOf (const juce::File& file)
+{
+    FileStamp stamp;
+    stamp.exists = file.exists();
+
+    if (stamp.exists)
+    {
+        stamp.size = file.getSize();
+        stamp.modified = file.getLastModificationTime();
+    }
+
+    return stamp;
+}
+
+void BXVandoriumLibrary::remember (const XmlFile& xml, const FileStamp& stamp)
+{
+    seen = stamp;
+    seen->fingerprint = xml.bytesFingerprint;
+    seenPresets = LibraryMerge::fingerprints (presets);
 }
 
 bool BXVandoriumLibrary::keepDamagedFile() const
@@ -240,8 +249,22 @@ BXVandoriumLibrary::LoadReport::FileProblem fileProblemOf (XmlFile::Problem prob
 }
 } // namespace
 
-std::vector<BXVandoriumPreset> BXVandoriumLibrary::presetsOf (const XmlFile& xml, LoadReport& report, bool rescuing)
+namespace
 {
+struct StringWriter final : pugi::xml_writer
+{
+    void write (const void* data, size_t size) override { text.append (static_cast<const char*> (data), size); }
+
+    std::string text;
+};
+} // namespace
+
+std::vector<BXVandoriumPreset> BXVandoriumLibrary::presetsOf (const XmlFile& xml, LoadReport& report, bool rescuing,
+                                                              std::vector<KeptElement>* kept)
+{
+    if (kept != nullptr)
+        kept->clear();
+
     using Problem = LoadReport::FileProblem;
 
     report = {};
@@ -270,7 +293,17 @@ std::vector<BXVandoriumPreset> BXVandoriumLibrary::presetsOf (const XmlFile& xml
 
         const auto elementIndex = index++;
         auto skip = [&] (const juce::String& reason)
-        { report.skipped.push_back ({ elementIndex, stringFromUntrustedUtf8 (element.name()), reason }); };
+        {
+            report.skipped.push_back ({ elementIndex, stringFromUntrustedUtf8 (element.name()), reason });
+
+            // What cannot be read now may be rescued later: it stays in the file.
+            if (kept != nullptr)
+            {
+                StringWriter writer;
+                element.print (writer, "", pugi::format_raw);
+                kept->push_back ({ result.size(), std::move (writer.text) });
+            }
+        };
 
         if (std::strcmp (element.name(), "Preset") != 0)
         {
@@ -336,9 +369,18 @@ std::string BXVandoriumLibrary::toFileBytes() const
     std::string text;
     text.reserve (24 + presets.size() * 224);
     text.append ("<Presets>\r\n");
+    size_t nextKept = 0;
 
-    for (const auto& preset : presets)
+    auto appendKeptUpTo = [&] (size_t presetCount)
     {
+        for (; nextKept < keptElements.size() && keptElements[nextKept].before <= presetCount; ++nextKept)
+            text.append ("\t").append (keptElements[nextKept].text).append ("\r\n");
+    };
+
+    for (size_t index = 0; index < presets.size(); ++index)
+    {
+        appendKeptUpTo (index);
+        const auto& preset = presets[index];
         const auto words = preset.toWords (0);
         juce::uint8 bytes[PresetDataBlock::storedSize];
 
@@ -355,6 +397,7 @@ std::string BXVandoriumLibrary::toFileBytes() const
         text.append ("\" />\r\n");
     }
 
+    appendKeptUpTo (std::numeric_limits<size_t>::max());
     text.append ("</Presets>\r\n");
     return text;
 }
@@ -365,30 +408,138 @@ bool BXVandoriumLibrary::writeFileBytes (juce::OutputStream& out) const
     return out.write (bytes.data(), bytes.size());
 }
 
-bool BXVandoriumLibrary::save() const
+namespace
 {
+/** The number of elements a written library holds, or none when it does not
+    read back as a library.
+*/
+std::optional<size_t> elementCount (const juce::File& written)
+{
+    XmlFile xml;
+    xml.load (written, XmlFile::Detail::structure);
+    const auto root = xml.root();
+
+    if (! root || std::strcmp (root.name(), "Presets") != 0)
+        return std::nullopt;
+
+    size_t count = 0;
+
+    for (auto element = root.first_child(); element; element = element.next_sibling())
+        if (element.type() == pugi::node_element)
+            ++count;
+
+    return count;
+}
+
+/** Saves of one file from several editors (or the companion) take turns:
+    the lock is named after the file the path leads to.
+*/
+juce::String lockNameFor (const juce::File& file)
+{
+    auto path = file.isSymbolicLink() ? file.getLinkedTarget().getFullPathName() : file.getFullPathName();
+
+   #if JUCE_WINDOWS
+    path = path.toLowerCase();
+   #endif
+
+    return "vandorium-library-" + juce::String::toHexString ((juce::int64) XmlFile::fingerprintOf (path.toStdString()));
+}
+
+/** Far longer than any save takes; a save still waiting then gives up and
+    says why instead of freezing the window.
+*/
+constexpr int lockWaitMs = 5000;
+} // namespace
+
+bool BXVandoriumLibrary::save()
+{
+    merged = false;
+
     if (isVirtual)
         return true;
 
     // A factory file is read-only, whatever the caller asks.
     if (isFactory)
-        return false;
+        return refuseWrite ("it is a factory library, which is never changed");
 
-    // Never write over a file that could not be read without a copy of it.
-    if (! keepDamagedFile())
-        return false;
+    juce::InterProcessLock lock (lockNameFor (fileForPath (filePath)));
 
+    if (! lock.enter (lockWaitMs))
+        return refuseWrite ("another program is writing the file; try again in a moment");
+
+    const auto written = takeInOutsideChanges() && keepDamagedFile() && writeFile();
+    lock.exit();
+    return written;
+}
+
+bool BXVandoriumLibrary::takeInOutsideChanges()
+{
+    if (! seen.has_value())
+        return true;
+
+    const auto file = fileForPath (filePath);
+    const auto now = statOf (file);
+    auto changed = now.exists != seen->exists || now.size != seen->size || now.modified != seen->modified;
+    FileReadResult bytes;
+
+    // The same size and time can still hide another write: the bytes tell.
+    if (now.exists && (changed || seen->fingerprint != 0))
+    {
+        bytes = readWholeFile (file, XmlFile::maxFileBytes);
+        changed = changed || ! bytes.ok() || XmlFile::fingerprintOf (bytes.bytes) != seen->fingerprint;
+    }
+
+    // A file removed meanwhile comes back as this copy holds it: losing
+    // every preset of it is never the safer guess.
+    if (! changed || ! now.exists)
+        return true;
+
+    if (! bytes.ok())
+        return refuseWrite ("the file was changed by another program and now " + bytes.describe (XmlFile::maxFileBytes) + "; nothing was written");
+
+    XmlFile xml;
+    xml.parse (bytes.bytes.data(), bytes.bytes.size());
+    LoadReport report;
+    std::vector<KeptElement> theirKept;
+    const auto theirs = presetsOf (xml, report, false, &theirKept);
+
+    if (report.fileProblem != LoadReport::FileProblem::none)
+        return refuseWrite ("the file was changed by another program and now " + report.fileProblemText + "; nothing was written");
+
+    presets = LibraryMerge::apply (seenPresets, presets, theirs);
+    keptElements = std::move (theirKept);
+    fileProblem = LoadReport::FileProblem::none;
+    fileProblemText = {};
+    fileNeedsKeeping = false;
+    merged = true;
+    return true;
+}
+
+bool BXVandoriumLibrary::writeFile()
+{
     // One block and one write: many small writes cost more than building it.
     const auto bytes = toFileBytes();
-    const auto expected = presets.size();
 
-    // The written file must read back with every preset before it may
+    // A file the reader would refuse must never replace one it reads.
+    if (bytes.size() > XmlFile::maxFileBytes)
+        return refuseWrite ("the library would be larger than " + describeSize (XmlFile::maxFileBytes)
+                            + ", the most a library file may hold; save into another library");
+
+    const auto expected = presets.size() + keptElements.size();
+    const auto file = fileForPath (filePath);
+
+    // The written file must read back with every element before it may
     // replace the old one.
-    return replaceFileContent (fileForPath (filePath), bytes.data(), bytes.size(), [expected] (const juce::File& written)
-                               {
-                                   XmlFile xml;
-                                   xml.load (written, XmlFile::Detail::structure);
-                                   return countReadablePresets (xml) == expected; });
+    if (! replaceFileContent (file, bytes.data(), bytes.size(), [expected] (const juce::File& written)
+                              { return elementCount (written) == expected; }))
+        return false;
+
+    seen = statOf (file);
+    seen->fingerprint = XmlFile::fingerprintOf (bytes);
+    seenPresets = LibraryMerge::fingerprints (presets);
+    fileProblem = LoadReport::FileProblem::none;
+    fileProblemText = {};
+    return true;
 }
 
 //==============================================================================
@@ -436,8 +587,21 @@ bool BXVandoriumLibrary::setName (juce::String& newName, const juce::String& lib
         const auto oldName = name;
         const auto oldPath = filePath;
 
+        // What another editor saved into the old file meanwhile goes along.
+        {
+            juce::InterProcessLock lock (lockNameFor (oldFile));
+
+            if (! lock.enter (lockWaitMs))
+                return refuseWrite ("another program is writing the file; try again in a moment");
+
+            if (! takeInOutsideChanges())
+                return false;
+        }
+
+        const auto oldSeen = seen;
         name = newName;
         filePath = libraryFolder + newName + fileExtension;
+        seen.reset();
 
         // Write the new file before the old one goes, so a failed write
         // never leaves the presets without a file.
@@ -445,6 +609,7 @@ bool BXVandoriumLibrary::setName (juce::String& newName, const juce::String& lib
         {
             name = oldName;
             filePath = oldPath;
+            seen = oldSeen;
             return false;
         }
 
@@ -480,22 +645,4 @@ bool BXVandoriumLibrary::removePreset (size_t index, bool saveNow)
 
     presets.erase (presets.begin() + (std::ptrdiff_t) index);
     return saveNow ? save() : true;
-}
-
-BXVandoriumLibrary BXVandoriumLibrary::resolve (const juce::String& libraryName,
-                                                const juce::String& libraryFolder,
-                                                const juce::File& resourceFolder)
-{
-    const auto userFile = fileForPath (libraryFolder + libraryName + fileExtension);
-
-    if (userFile.existsAsFile())
-        return BXVandoriumLibrary (userFile.getFullPathName(), false);
-
-    // A file whose name is not UTF-8 text goes by its cleaned name: found by
-    // looking through the folder, which only a name not found costs.
-    for (const auto& entry : juce::RangedDirectoryIterator (fileForPath (libraryFolder), false, juce::String ("*") + fileExtension, juce::File::findFiles))
-        if (nameFromFileName (entry.getFile().getFullPathName()) == libraryName)
-            return BXVandoriumLibrary (entry.getFile().getFullPathName(), false);
-
-    return BXVandoriumLibrary (resourceFolder.getChildFile (libraryName + fileExtension).getFullPathName(), true);
 }

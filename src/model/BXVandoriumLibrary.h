@@ -4,6 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
 #include <vector>
 
 class XmlFile;
@@ -87,11 +88,42 @@ public:
     /** Rewrites the whole file from the presets. Does nothing for a virtual
         library (and reports success); refuses a factory library (false).
         Returns false when the file could not be written; the previous file
-        content then stays.
-    */
-    bool save() const;
+        content then stays, and lastWriteFailure() says why.
 
-    /** The exact file text that save writes. */
+        A library read from its file never writes over what it has not seen:
+        when the file changed since it was read or last written (another
+        editor, another program), the presets this copy added, replaced or
+        removed meanwhile are applied to what the file holds now, and the
+        presets become that result (mergedOnLastSave() then says so). A file
+        that can no longer be read then is left alone and the save fails.
+        Elements the reader could not use are written back as they were.
+        Other editors' saves of the same file wait for this one.
+    */
+    bool save();
+
+    /** Whether the last save took in changes made to the file elsewhere. */
+    bool mergedOnLastSave() const noexcept { return merged; }
+
+    /** Forgets what the file held when read: the next save writes these
+        presets whatever the file holds by then (a deliberate replacement).
+    */
+    void forgetFileContent() noexcept { seen.reset(); }
+
+    /** Elements of the file the reader could not turn into presets (bad
+        data, another tag); they stay in the file, as they were, at every save.
+    */
+    int getKeptElementCount() const noexcept { return (int) keptElements.size(); }
+
+    /** Why the file could not be read as a library when it was loaded
+        (none, or missing for a file not made yet), and in words.
+    */
+    LoadReport::FileProblem getFileProblem() const noexcept { return fileProblem; }
+    const juce::String& getFileProblemText() const noexcept { return fileProblemText; }
+
+    /** Whether the file was there but could not be read as a library. */
+    bool isUnreadable() const noexcept;
+
+    /** The exact file text that save writes (kept elements included). */
     juce::String toFileText() const;
 
     /** The same text as the UTF-8 bytes of the file. */
@@ -135,12 +167,6 @@ public:
     */
     static juce::String nameFromFileName (const juce::String& fileNameOrPath);
 
-    /** A library for a remembered name: the user file when it exists,
-        otherwise the factory file of that name (possibly missing, so empty).
-    */
-    static BXVandoriumLibrary resolve (const juce::String& libraryName,
-                                       const juce::String& libraryFolder,
-                                       const juce::File& resourceFolder);
 
     //==============================================================================
     bool isVirtual = true;
@@ -156,10 +182,40 @@ public:
     static constexpr const char* damagedCopySuffix = ".bak";
 
 private:
+    /** What the file held when it was read or last written. */
+    struct FileStamp
+    {
+        bool exists = false;
+        juce::int64 size = 0;
+        juce::Time modified;
+        std::uint64_t fingerprint = 0; // of the bytes, 0 when they could not be read
+
+        bool operator== (const FileStamp&) const = default;
+    };
+
+    /** An element the reader skipped, as it stood after `before` presets. */
+    struct KeptElement
+    {
+        size_t before = 0;
+        std::string text;
+    };
+
     void read (LoadReport& report);
     bool keepDamagedFile() const;
+    bool takeInOutsideChanges();
+    bool writeFile();
+    void remember (const XmlFile& xml, const FileStamp& stamp);
+    static FileStamp statOf (const juce::File& file);
 
     // Set when the file existed but did not read as a library.
     mutable bool fileNeedsKeeping = false;
-    static std::vector<BXVandoriumPreset> presetsOf (const XmlFile& xml, LoadReport& report, bool rescuing);
+    static std::vector<BXVandoriumPreset> presetsOf (const XmlFile& xml, LoadReport& report, bool rescuing,
+                                                     std::vector<KeptElement>* kept = nullptr);
+
+    std::optional<FileStamp> seen; // none: the file's content was never read
+    std::vector<std::uint64_t> seenPresets; // fingerprints of its presets then
+    std::vector<KeptElement> keptElements;
+    LoadReport::FileProblem fileProblem = LoadReport::FileProblem::none;
+    juce::String fileProblemText;
+    bool merged = false;
 };

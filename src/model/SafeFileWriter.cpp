@@ -101,6 +101,11 @@ bool replaceFileContent (const juce::File& target, const void* data, size_t numB
     return replaceContent (target, data, numBytes, check, {});
 }
 
+bool refuseWrite (const juce::String& why)
+{
+    return failed (why);
+}
+
 juce::String lastWriteFailure()
 {
     return lastFailure;

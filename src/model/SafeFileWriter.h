@@ -31,6 +31,11 @@ bool replaceFileContent (const juce::File& target, const void* data, size_t numB
 */
 juce::String lastWriteFailure();
 
+/** Records why a write was refused before it began, as lastWriteFailure()
+    tells it, and gives false.
+*/
+bool refuseWrite (const juce::String& why);
+
 /** That reason as a sentence on a line of its own, for a message box
     ("\nThere is no space left on the disk."), or nothing.
 */

@@ -83,6 +83,9 @@ void XmlFile::load (const juce::File& file, Detail wanted)
     switch (read.problem)
     {
         case FileReadResult::Problem::none:
+            bytesFingerprint = fingerprintOf (read.bytes);
+            bytesRead = read.bytes.size();
+
             // Parsed where it was read: a large file is not copied again.
             storage = std::move (read.bytes);
             parseInPlace (wanted);
@@ -103,6 +106,13 @@ void XmlFile::load (const juce::File& file, Detail wanted)
 
     document.reset();
     detail = read.describe (maxFileBytes);
+}
+
+std::uint64_t XmlFile::fingerprintOf (std::string_view bytes) noexcept
+{
+    // The standard library's string hash: several bytes a step, and only
+    // ever compared within one run of the program.
+    return (std::uint64_t) std::hash<std::string_view> {}(bytes);
 }
 
 void XmlFile::parse (const void* data, size_t size, Detail detailWanted)

@@ -6,6 +6,9 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
+#include <string_view>
+
 /** An XML document read from a file that may hold anything.
 
     Every XML file the editor reads comes through here: only a regular file
@@ -56,6 +59,15 @@ public:
 
     //==============================================================================
     Problem problem = Problem::missing;
+
+    /** A fingerprint of the bytes load read, and their number (0 for both
+        when the file could not be read): whether a file still holds what
+        was read from it.
+    */
+    std::uint64_t bytesFingerprint = 0;
+    size_t bytesRead = 0;
+
+    static std::uint64_t fingerprintOf (std::string_view bytes) noexcept;
 
     /** The line of a well-formedness error, from 1; 0 when unknown. */
     int errorLine = 0;

@@ -17,7 +17,9 @@ EditorSession::EditorSession (Services s)
                                             { return selectedSlot; });
 
     link.loadStartUpBank();
-    currentLibrary = BXVandoriumLibrary::resolve (s.settings.currentLibraryName, s.settings.libraryFolder, s.settings.getResourceFolder());
+    auto start = StartUpLibrary::choose (s.settings);
+    currentLibrary = std::move (start.library);
+    startUpNotices = std::move (start.notices);
     startTimer (DeviceLink::tickMs);
 }
 
@@ -371,6 +373,42 @@ void EditorSession::setCurrentLibrary (const BXVandoriumLibrary& library)
     selectedLibraryRow = -1;
     listeners.call ([] (Listener& l)
                     { l.libraryReplaced(); });
+}
+
+void EditorSession::libraryRenamed (const juce::String& oldName, const juce::String& newName)
+{
+    // Remembered at once: a start after a kill finds the library again.
+    if (services.settings.currentLibraryName != oldName)
+        return;
+
+    services.settings.currentLibraryName = newName;
+    services.settings.save();
+}
+
+void EditorSession::showStartUpNotices()
+{
+    for (const auto& notice : startUpNotices)
+        services.dialogs.showNotice (notice.title, notice.text);
+
+    startUpNotices.clear();
+}
+
+juce::String EditorSession::quitQuestion() const
+{
+    const auto& unsaved = commands.getUnsavedPreset();
+
+    if (! unsaved.has_value())
+        return {};
+
+    // Saved under the name typed for it: the sound is the same otherwise.
+    auto asEdited = *unsaved;
+    asEdited.name = sound.getPreset().name;
+
+    if (asEdited != sound.getPreset())
+        return {};
+
+    return "The preset '" + unsaved->name + "' could not be saved" + (commands.getUnsavedReason().isNotEmpty() ? " (" + commands.getUnsavedReason() + ")" : juce::String())
+           + " and is only in the editor.\nQuit anyway and lose it?\n\nNO keeps the editor open: save it into another library from the library manager.";
 }
 
 void EditorSession::sendLibraryToDevice (const BXVandoriumLibrary& library)

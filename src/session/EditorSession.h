@@ -5,6 +5,7 @@
 #include "PresetCommands.h"
 #include "Scheduler.h"
 #include "SoundHistory.h"
+#include "StartUpLibrary.h"
 #include "UserDialogs.h"
 #include "device/DeviceLink.h"
 #include "model/BXVandoriumLibrary.h"
@@ -201,6 +202,23 @@ public:
     /** Makes a library the current one and remembers it in the settings. */
     void setCurrentLibrary (const BXVandoriumLibrary& library);
 
+    /** A library was renamed in the library manager: when it is the one the
+        settings remember, they follow at once.
+    */
+    void libraryRenamed (const juce::String& oldName, const juce::String& newName);
+
+    /** What the start found about the library folder (a library brought
+        back, a remembered library gone or unreadable): shown once, after
+        the start-up checks.
+    */
+    void showStartUpNotices();
+    const std::vector<StartUpLibrary::Notice>& getStartUpNotices() const noexcept { return startUpNotices; }
+
+    /** The question before the editor quits while a preset whose save
+        failed is only in the editor, or empty when nothing would be lost.
+    */
+    juce::String quitQuestion() const;
+
     /** Sends a library as the instrument's bank; the selected slot then
         plays its new sound.
     */
@@ -302,6 +320,7 @@ private:
     BXVandoriumPreset editWhileComparing;
     bool comparing = false;
     std::deque<std::function<void()>> heldCommands;
+    std::vector<StartUpLibrary::Notice> startUpNotices;
     Listeners<Listener> listeners;
     CallbackGuard guard;
 

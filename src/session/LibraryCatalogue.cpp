@@ -74,8 +74,16 @@ juce::String LibraryCatalogue::problemOf (int row) const
     if (row < 1 || row >= (int) libraries.size())
         return {};
 
-    const auto found = problems.find (libraries[(size_t) row].getFilePath());
-    return found != problems.end() ? found->second : juce::String();
+    const auto& library = libraries[(size_t) row];
+
+    if (const auto found = problems.find (library.getFilePath()); found != problems.end())
+        return found->second;
+
+    if (const auto kept = library.getKeptElementCount(); kept > 0)
+        return "holds " + (kept == 1 ? juce::String ("1 entry") : juce::String (kept) + " entries")
+               + " the editor cannot read (damaged preset data), kept in the file as " + (kept == 1 ? "it is" : "they are");
+
+    return {};
 }
 
 LibraryCatalogue::Outcome LibraryCatalogue::repairLibrary (int row)
@@ -87,7 +95,10 @@ LibraryCatalogue::Outcome LibraryCatalogue::repairLibrary (int row)
     BXVandoriumLibrary::LoadReport report;
     auto rescued = BXVandoriumLibrary::rescue (file.getFullPathName(), report);
 
-    if (report.fileProblem != BXVandoriumLibrary::LoadReport::FileProblem::notWellFormed)
+    // A file that broke off or turned malformed, or one with damaged entries.
+    const auto damagedEntries = report.fileProblem == BXVandoriumLibrary::LoadReport::FileProblem::none && ! report.skipped.empty();
+
+    if (report.fileProblem != BXVandoriumLibrary::LoadReport::FileProblem::notWellFormed && ! damagedEntries)
         return { false, file.getFileName() + " cannot be repaired: the file " + report.fileProblemText + ".", row };
 
     if (report.loaded == 0)
@@ -225,6 +236,9 @@ LibraryCatalogue::Outcome LibraryCatalogue::renameLibrary (int row, juce::String
     // Under another name it is another library to what remembers the old one.
     forgetIdentity (oldPath);
     identities[library.getFilePath()] = nextIdentity++;
+
+    if (onRenamed != nullptr)
+        onRenamed (BXVandoriumLibrary::nameFromFileName (oldPath), library.getName());
     return { true, {}, row };
 }
 

@@ -5,6 +5,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -49,8 +50,9 @@ public:
     bool isUserLibrary (int row) const;
 
     /** Why the row's library file could not be read ("is not well-formed
-        XML (...)"), or empty when it was read; an unreadable library shows
-        no preset, but it is not an empty one.
+        XML (...)"), or what in it could not be read ("holds 3 entries ..."),
+        or empty when it was read whole; an unreadable library shows no
+        preset, but it is not an empty one.
     */
     juce::String problemOf (int row) const;
 
@@ -76,6 +78,9 @@ public:
     void adoptIdentity (const juce::String& path, juce::uint64 identity) { identities[path] = identity; }
 
     const juce::String& getLibraryFolder() const noexcept { return libraryFolder; }
+
+    /** Told after every rename (undone ones too): the old name, the new one. */
+    std::function<void (const juce::String&, const juce::String&)> onRenamed;
 
     //==============================================================================
     /** "NEW LIBRARY n" for the first n from 1 that no library file uses. */

@@ -1,5 +1,6 @@
 #include "LibraryHistory.h"
 
+#include "StartUpLibrary.h"
 #include "model/SafeFileWriter.h"
 
 namespace
@@ -41,7 +42,7 @@ LibraryCatalogue::Outcome LibraryHistory::deleteLibrary (LibraryCatalogue& catal
     const auto file = fileForPath (path);
 
     // Aside in the same folder, under a name no listing takes for a library.
-    const auto kept = file.getSiblingFile ("." + file.getFileName() + ".deleted-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()));
+    const auto kept = StartUpLibrary::keptAsideFileFor (file);
     Deletion deletion { catalogue.identityOf (row), library.getName(), path, file.exists() ? kept : juce::File() };
     const auto outcome = catalogue.deleteLibrary (row, deletion.kept);
 

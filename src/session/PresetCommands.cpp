@@ -11,6 +11,13 @@ PresetCommands::PresetCommands (PresetCommandTarget& t, UserDialogs& d, Schedule
 {
 }
 
+juce::String PresetCommands::unreadableLibraryText (const BXVandoriumLibrary& library)
+{
+    return "The library '" + library.getName() + "' could not be read (its file " + library.getFileProblemText()
+           + "), so a preset saved into it would replace what the file holds.\n"
+           + "Repair it with REPAIR in the library manager, or choose another library.";
+}
+
 PresetCommands::TypedName PresetCommands::parseTypedName (const juce::String& text)
 {
     TypedName typed;
@@ -32,12 +39,33 @@ PresetCommands::TypedName PresetCommands::parseTypedName (const juce::String& te
     return typed;
 }
 
-void PresetCommands::saveLibrary()
+bool PresetCommands::saveLibrary (const BXVandoriumLibrary& before, const juce::String& whatWasLost)
 {
     auto& library = target.getCurrentLibrary();
 
-    if (! library.save())
-        dialogs.showNotice ("Error", "The library file could not be written:\n" + library.getFilePath() + writeFailureLine() + "\n\nYour change is kept in the editor until it closes.");
+    if (library.save())
+        return true;
+
+    const auto reason = lastWriteFailure();
+    const auto where = library.getFilePath();
+    library = before;
+    dialogs.showNotice ("Error", "The library file could not be written:\n" + where + writeFailureLine() + "\n\n" + whatWasLost);
+    unsavedReason = reason;
+    return false;
+}
+
+int PresetCommands::rowOf (const BXVandoriumLibrary& library, const BXVandoriumPreset& preset, int expectedRow)
+{
+    const auto& presets = library.presets;
+
+    if (expectedRow >= 0 && expectedRow < (int) presets.size() && presets[(size_t) expectedRow] == preset)
+        return expectedRow;
+
+    for (auto row = (int) presets.size(); --row >= 0;)
+        if (presets[(size_t) row] == preset)
+            return row;
+
+    return -1;
 }
 
 void PresetCommands::savePresetToLibrary (BXVandoriumPreset preset)
@@ -47,6 +75,12 @@ void PresetCommands::savePresetToLibrary (BXVandoriumPreset preset)
     if (library.isFactory)
     {
         dialogs.showNotice ("Error", "You can't save a preset to a factory library");
+        return;
+    }
+
+    if (library.isUnreadable())
+    {
+        dialogs.showNotice ("Error", unreadableLibraryText (library));
         return;
     }
 
@@ -64,7 +98,7 @@ void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String&
     // The library as it is now: the prompt may have been open for a while.
     const auto& library = target.getCurrentLibrary();
 
-    if (library.isFactory)
+    if (library.isFactory || library.isUnreadable())
         return;
 
     const auto count = (int) library.presets.size();
@@ -86,22 +120,37 @@ void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String&
                                                  return;
 
                                              const auto wasSelected = target.getSelectedLibraryRow() == row;
+                                             const auto before = current;
                                              current.presets[(size_t) row] = preset;
-                                             saveLibrary();
-                                             target.presetSaved (preset);
-                                             target.refreshLibraryList (row);
+
+                                             if (! savedIntoLibrary (before, preset, row))
+                                                 return;
 
                                              // The selection did not change, so the list reports nothing: load
                                              // the replaced preset as a new selection would.
-                                             if (wasSelected)
+                                             if (const auto now = rowOf (current, preset, row); wasSelected && now == row)
                                                  target.loadPresetIntoEditor (current.presets[(size_t) row], juce::sendNotificationSync); }));
         return;
     }
 
+    const auto before = library;
     target.getCurrentLibrary().presets.push_back (preset);
-    saveLibrary();
+    savedIntoLibrary (before, preset, count);
+}
+
+bool PresetCommands::savedIntoLibrary (const BXVandoriumLibrary& before, const BXVandoriumPreset& preset, int row)
+{
+    if (! saveLibrary (before, "The preset '" + preset.name + "' was not saved; it is still in the editor. Save it into another library (choose one in the library manager), or try again."))
+    {
+        unsavedPreset = preset;
+        target.refreshLibraryList (-1);
+        return false;
+    }
+
+    unsavedPreset.reset();
     target.presetSaved (preset);
-    target.refreshLibraryList ((int) target.getCurrentLibrary().presets.size() - 1);
+    target.refreshLibraryList (rowOf (target.getCurrentLibrary(), preset, row));
+    return true;
 }
 
 void PresetCommands::deleteSelectedPreset()
@@ -139,8 +188,9 @@ void PresetCommands::deleteSelectedPreset()
                                          if (! yes || current.isFactory || row >= (int) current.presets.size() || current.presets[(size_t) row] != doomed)
                                              return;
 
+                                         const auto before = current;
                                          current.removePreset ((size_t) row, false);
-                                         saveLibrary();
+                                         saveLibrary (before, "The preset '" + doomed.name + "' was not deleted.");
                                          target.refreshLibraryList (-1); }));
 }
 

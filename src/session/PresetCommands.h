@@ -7,6 +7,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include <optional>
+
 /** What the preset commands need of the editor session. */
 class PresetCommandTarget
 {
@@ -85,14 +87,38 @@ public:
 
     static TypedName parseTypedName (const juce::String& text);
 
+    /** Why no preset is saved into a library whose file could not be read. */
+    static juce::String unreadableLibraryText (const BXVandoriumLibrary& library);
+
+    /** A preset whose save failed and that has not been saved since, for
+        the question when the editor closes; none when there is nothing to lose.
+    */
+    const std::optional<BXVandoriumPreset>& getUnsavedPreset() const noexcept { return unsavedPreset; }
+
+    /** Why it could not be saved, as the user was told. */
+    const juce::String& getUnsavedReason() const noexcept { return unsavedReason; }
+
     static constexpr int dropPauseMs = 500;
 
     static constexpr const char* unknownBankText =
         "The editor has not read the Vandorium's presets yet, so it cannot show the preset you would replace.\nPress Sync first.";
 
 private:
-    /** Saves the library or tells the user which file could not be written. */
-    void saveLibrary();
+    /** Saves the library or tells the user which file could not be written
+        and puts the library back as it was before the change (the caller
+        passes that copy), so no list shows what the file does not hold.
+    */
+    bool saveLibrary (const BXVandoriumLibrary& before, const juce::String& whatWasLost);
+
+    /** The row of a preset just saved: the file may have brought in other
+        editors' presets, so it need not stand where it was put.
+    */
+    static int rowOf (const BXVandoriumLibrary& library, const BXVandoriumPreset& preset, int expectedRow);
+
+    /** Saves the current library after a preset was put in at a row, and
+        shows the row it stands at now; false when it could not be saved.
+    */
+    bool savedIntoLibrary (const BXVandoriumLibrary& before, const BXVandoriumPreset& preset, int row);
 
     void savePresetAs (BXVandoriumPreset preset, const juce::String& typedText);
     void storeOnInstrument (const BXVandoriumPreset& preset, int deviceRow);
@@ -100,6 +126,8 @@ private:
     PresetCommandTarget& target;
     UserDialogs& dialogs;
     Scheduler& scheduler;
+    std::optional<BXVandoriumPreset> unsavedPreset;
+    juce::String unsavedReason;
     CallbackGuard guard;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetCommands)

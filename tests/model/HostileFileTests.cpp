@@ -211,7 +211,7 @@ TEST_F (HostileFileTest, NamesAreCleanedSoWhatLoadsSavesBackAndReloadsTheSame)
     text += "</Presets>\r\n";
 
     BXVandoriumLibrary::LoadReport report;
-    const auto library = load (write ("NAMES.vandorium", text), report);
+    auto library = load (write ("NAMES.vandorium", text), report);
     ASSERT_EQ (library.presets.size(), std::size (cases));
     EXPECT_EQ (report.namesRepaired, 6);
 

@@ -1,5 +1,6 @@
 #include "model/BXVandoriumLibrary.h"
 #include "model/Base64.h"
+#include "model/SafeFileWriter.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -172,7 +173,7 @@ TEST_F (LibraryFileTest, FileNamesThatAreNotTextGiveNamesWithQuestionMarksAndSti
         { "caf\xc3\xa9 \xe2\x98\x83.vandorium", "caf\xc3\xa9 \xe2\x98\x83" }, // valid UTF-8 stays
     };
 
-    const auto source = libraryWith ("SOURCE", { "KEPT" });
+    auto source = libraryWith ("SOURCE", { "KEPT" });
     ASSERT_TRUE (source.save());
     const auto bytes = source.toFileBytes();
 
@@ -192,11 +193,6 @@ TEST_F (LibraryFileTest, FileNamesThatAreNotTextGiveNamesWithQuestionMarksAndSti
         const BXVandoriumLibrary library (path, false);
         EXPECT_EQ (library.getName(), expected);
         ASSERT_EQ (library.presets.size(), 1u) << c.name;
-
-        // The cleaned name, as the settings keep it, finds the file again.
-        const auto found = BXVandoriumLibrary::resolve (expected, folder().getFullPathName() + "/", {});
-        EXPECT_EQ (found.presets.size(), 1u) << c.name;
-        EXPECT_FALSE (found.isFactory) << c.name;
     }
 
     // Listed from the folder as the library manager lists it.
@@ -311,30 +307,6 @@ TEST_F (LibraryFileTest, FailedWritesAreReportedAndKeepTheOldFile)
     EXPECT_FALSE (library.setName (newName, unwritableFolder));
     EXPECT_EQ (library.getName(), "KEEP");
     EXPECT_TRUE (fileNamed ("KEEP.vandorium").existsAsFile());
-}
-
-TEST_F (LibraryFileTest, ResolvesUserFileBeforeFactoryFile)
-{
-    const auto resources = temp.resources();
-    ASSERT_TRUE (libraryWith ("MINE", { "USER" }).save());
-
-    BXVandoriumLibrary factory (resources.getChildFile ("MINE.vandorium").getFullPathName(), false);
-    factory.presets.emplace_back();
-    ASSERT_TRUE (factory.save());
-
-    const auto user = BXVandoriumLibrary::resolve ("MINE", temp.libraryFolder(), resources);
-    EXPECT_FALSE (user.isFactory);
-    EXPECT_EQ (user.presets[0].name, "USER");
-
-    fileNamed ("MINE.vandorium").deleteFile();
-    const auto fromFactory = BXVandoriumLibrary::resolve ("MINE", temp.libraryFolder(), resources);
-    EXPECT_TRUE (fromFactory.isFactory);
-    EXPECT_EQ (fromFactory.presets.size(), 1u);
-
-    const auto nowhere = BXVandoriumLibrary::resolve ("GONE", temp.libraryFolder(), resources);
-    EXPECT_TRUE (nowhere.isFactory);
-    EXPECT_EQ (nowhere.getName(), "GONE");
-    EXPECT_TRUE (nowhere.presets.empty());
 }
 
 TEST (Base64, EncodesAndDecodesStandardText)
@@ -490,4 +462,52 @@ TEST_F (LibraryFileTest, ACharacterReferenceToNothingNeverCutsAName)
         ASSERT_EQ (library.presets.size(), 1u) << c.inFile;
         EXPECT_EQ (library.presets[0].name, c.loaded) << c.inFile;
     }
+}
+
+TEST_F (LibraryFileTest, DamagedEntriesStayInTheFileAtEverySave)
+{
+    // One intact preset among many whose data has one character that is not
+    // Base64 (their names are intact): only REPAIR may drop them.
+    const auto intact = dataOfDefaultPreset();
+    auto bad = intact;
+    bad = bad.replaceSection (10, 1, "!");
+    juce::String text ("<Presets>\r\n\t<Preset name=\"GOOD\" data=\"" + intact + "\" />\r\n");
+
+    for (int i = 0; i < 2000; ++i)
+        text << "\t<Preset name=\"LOST " << i << "\" data=\"" << bad << "\" />\r\n";
+
+    text << "<Other kind=\"future\"/></Presets>\r\n";
+    ASSERT_TRUE (fileNamed ("DAMAGED.vandorium").replaceWithText (text));
+
+    BXVandoriumLibrary library (fileNamed ("DAMAGED.vandorium").getFullPathName(), false);
+    ASSERT_EQ (library.presets.size(), 1u);
+    EXPECT_EQ (library.getKeptElementCount(), 2001);
+
+    library.presets.push_back (library.presets[0]);
+    library.presets.back().name = "SAVED";
+    ASSERT_TRUE (library.save());
+
+    BXVandoriumLibrary::LoadReport report;
+    const BXVandoriumLibrary reloaded (fileNamed ("DAMAGED.vandorium").getFullPathName(), false, report);
+    EXPECT_EQ (reloaded.presets.size(), 2u);
+    ASSERT_EQ (report.skipped.size(), 2001u);
+    EXPECT_EQ (report.skipped[0].reason, "data is not valid Base64");
+    EXPECT_EQ (report.skipped[2000].tagName, "Other");
+
+    // Each kept element as it stood, in its place among the presets.
+    const auto written = fileNamed ("DAMAGED.vandorium").loadFileAsString();
+    EXPECT_TRUE (written.contains ("\t<Preset name=\"LOST 1999\" data=\"" + bad + "\"/>\r\n\t<Other kind=\"future\"/>\r\n\t<Preset name=\"SAVED\""));
+}
+
+TEST_F (LibraryFileTest, ALibraryTooLargeToReadBackIsRefusedWithThatReason)
+{
+    auto library = libraryWith ("HUGE", {});
+    ASSERT_TRUE (library.save());
+    const auto before = fileNamed ("HUGE.vandorium").loadFileAsString();
+
+    // About 206 bytes a preset: past 32 MiB.
+    library.presets.resize (170000);
+    EXPECT_FALSE (library.save());
+    EXPECT_TRUE (lastWriteFailure().startsWith ("the library would be larger than 32 MiB")) << lastWriteFailure();
+    EXPECT_EQ (fileNamed ("HUGE.vandorium").loadFileAsString(), before);
 }

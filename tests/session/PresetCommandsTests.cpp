@@ -195,7 +195,18 @@ TEST (PresetCommands, AFailedWriteIsReportedAndTheEditorKeepsThePreset)
     ASSERT_EQ (notices.size(), 1u);
     EXPECT_EQ (notices[0].title, "Error");
     EXPECT_TRUE (notices[0].message.contains (file.getFullPathName()));
+
+    // The list shows what the file holds; the preset is still the sound, and
+    // closing the editor asks before it is lost.
+    EXPECT_EQ (rig.library().presets.size(), 2u);
+    EXPECT_TRUE (rig.session->quitQuestion().contains ("'KEPT' could not be saved"));
+
+    // Saved elsewhere, nothing is left to lose.
+    file.deleteRecursively();
+    rig.dialogs.texts.push_back (juce::String ("KEPT"));
+    rig.session->savePreset();
     EXPECT_EQ (rig.library().presets.size(), 3u);
+    EXPECT_TRUE (rig.session->quitQuestion().isEmpty());
 }
 
 TEST (PresetCommands, QuickSaveStoresIntoTheSelectedSlot)
