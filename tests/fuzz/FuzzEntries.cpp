@@ -1,4 +1,5 @@
 #include "FuzzEntries.h"
+#include "SharingFuzzEntry.h"
 
 #include "device/DeviceLink.h"
 #include "device/DeviceMessages.h"
@@ -291,7 +292,7 @@ std::string midi (const std::uint8_t* data, size_t size)
 //==============================================================================
 const std::vector<Target>& targets()
 {
-    static const std::vector<Target> all { { "library", library }, { "settings", settings }, { "base64", base64 }, { "datablock", dataBlock }, { "bankdump", bankDump }, { "midi", midi } };
+    static const std::vector<Target> all { { "library", library }, { "settings", settings }, { "base64", base64 }, { "datablock", dataBlock }, { "bankdump", bankDump }, { "midi", midi }, { "sharing", librarySharingEntry } };
     return all;
 }
 
@@ -336,6 +337,10 @@ std::vector<std::string> seedsFor (const std::string& name)
 
     if (name == "base64")
         return { "TWFu", "TWE=", "TQ==", "" };
+
+    // Both copies add, delete, replace and save in turn.
+    if (name == "sharing")
+        return { std::string ("\x03\x00\x01\x80\x02\x03\x01\x83\x01\x02\x02\x03\x00\x81\x00\x83\x00\x04\x00\x03\x00", 21) };
 
     const auto bank = encodeBankDump (presets);
 

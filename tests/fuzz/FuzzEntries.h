@@ -20,7 +20,7 @@ struct Target
     Entry entry;
 };
 
-/** library, settings, base64, datablock, bankdump, midi */
+/** library, settings, base64, datablock, bankdump, midi, sharing */
 const std::vector<Target>& targets();
 
 Entry find (const std::string& name);
