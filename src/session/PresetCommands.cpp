@@ -13,9 +13,8 @@ PresetCommands::PresetCommands (PresetCommandTarget& t, UserDialogs& d, Schedule
 
 juce::String PresetCommands::unreadableLibraryText (const BXVandoriumLibrary& library)
 {
-    return "The library '" + library.getName() + "' could not be read (its file " + library.getFileProblemText()
-           + "), so a preset saved into it would replace what the file holds.\n"
-           + "Repair it with REPAIR in the library manager, or choose another library.";
+    return "The library '" + library.getName() + "' could not be read: its file " + library.getFileProblemText() + ".\n"
+           + "A preset saved into it would replace what the file holds: repair it with REPAIR in the library manager, or choose another library.";
 }
 
 PresetCommands::TypedName PresetCommands::parseTypedName (const juce::String& text)

@@ -109,7 +109,7 @@ TEST (StartUpLibrary, AnUnreadableCurrentLibraryIsNeverSavedOver)
 
     const auto notices = rig.dialogs.ofKind ("notice");
     ASSERT_EQ (notices.size(), 1u);
-    EXPECT_TRUE (notices[0].message.startsWith ("The library 'BROKEN' could not be read (its file ")) << notices[0].message;
+    EXPECT_TRUE (notices[0].message.startsWith ("The library 'BROKEN' could not be read: its file ")) << notices[0].message;
     EXPECT_FALSE (notices[0].message.contains ("factory"));
     EXPECT_TRUE (rig.dialogs.ofKind ("prompt").empty());
     EXPECT_EQ (file.loadFileAsString(), garbage);
