@@ -72,6 +72,34 @@ void runDataCoreBenchmarks()
                                                                                            XmlFile xml;
                                                                                            xml.load (file, XmlFile::Detail::structure); }),
                  "ms");
+    {
+        // Another program added a preset since this copy read the file: the
+        // save reads it again and applies its own change to it. Against
+        // reading the file again by hand before a plain save.
+        const auto path = file.getFullPathName();
+        auto outsideChange = [&path]
+        {
+            BXVandoriumLibrary outside (path, false);
+            outside.presets.emplace_back();
+            outside.save();
+        };
+        const auto [merging, reloading] = fastestOfPaired (
+            9, [&]
+            {
+                BXVandoriumLibrary mine (path, false);
+                outsideChange();
+                mine.presets.front().volume ^= 1;
+                mine.save(); },
+            [&]
+            {
+                BXVandoriumLibrary mine (path, false);
+                outsideChange();
+                mine = BXVandoriumLibrary (path, false);
+                mine.presets.front().volume ^= 1;
+                mine.save(); });
+        printFigure ("save over another program's change (re-read, merge), with that change", merging, "ms");
+        printFigure ("  the same with a full reload before a plain save", reloading, "ms");
+    }
     printFigure ("floor: File::replaceWithText, not synced", medianMilliseconds (9, [&]
                                                                                  { file.replaceWithText (text, false, false, nullptr); }),
                  "ms");

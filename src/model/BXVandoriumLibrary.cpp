@@ -83,7 +83,7 @@ void BXVandoriumLibrary::remember (const XmlFile& xml, const FileStamp& stamp)
 {
     seen = stamp;
     seen->fingerprint = xml.bytesFingerprint;
-    seenPresets = LibraryMerge::fingerprints (presets);
+    seenPresets = std::make_shared<const std::vector<BXVandoriumPreset>> (presets);
 }
 
 bool BXVandoriumLibrary::keepDamagedFile() const
@@ -482,11 +482,16 @@ bool BXVandoriumLibrary::takeInOutsideChanges()
     auto changed = now.exists != seen->exists || now.size != seen->size || now.modified != seen->modified;
     FileReadResult bytes;
 
-    // The same size and time can still hide another write: the bytes tell.
+    // The bytes decide: the same size and time can hide another write, and a
+    // new time alone (a copy, a touch) is no change.
     if (now.exists && (changed || seen->fingerprint != 0))
     {
         bytes = readWholeFile (file, XmlFile::maxFileBytes);
-        changed = changed || ! bytes.ok() || XmlFile::fingerprintOf (bytes.bytes) != seen->fingerprint;
+
+        if (bytes.ok() && seen->fingerprint != 0)
+            changed = XmlFile::fingerprintOf (bytes.bytes) != seen->fingerprint;
+        else
+            changed = changed || ! bytes.ok();
     }
 
     // A file removed meanwhile comes back as this copy holds it: losing
@@ -506,7 +511,7 @@ bool BXVandoriumLibrary::takeInOutsideChanges()
     if (report.fileProblem != LoadReport::FileProblem::none)
         return refuseWrite ("the file was changed by another program and now " + report.fileProblemText + "; nothing was written");
 
-    presets = LibraryMerge::apply (seenPresets, presets, theirs);
+    presets = LibraryMerge::apply (seenPresets != nullptr ? *seenPresets : std::vector<BXVandoriumPreset>(), presets, theirs);
     keptElements = std::move (theirKept);
     fileProblem = LoadReport::FileProblem::none;
     fileProblemText = {};
@@ -536,7 +541,7 @@ bool BXVandoriumLibrary::writeFile()
 
     seen = statOf (file);
     seen->fingerprint = XmlFile::fingerprintOf (bytes);
-    seenPresets = LibraryMerge::fingerprints (presets);
+    seenPresets = std::make_shared<const std::vector<BXVandoriumPreset>> (presets);
     fileProblem = LoadReport::FileProblem::none;
     fileProblemText = {};
     return true;

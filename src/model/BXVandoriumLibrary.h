@@ -4,6 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -213,7 +214,7 @@ private:
                                                      std::vector<KeptElement>* kept = nullptr);
 
     std::optional<FileStamp> seen; // none: the file's content was never read
-    std::vector<std::uint64_t> seenPresets; // fingerprints of its presets then
+    std::shared_ptr<const std::vector<BXVandoriumPreset>> seenPresets; // its presets then, shared by copies
     std::vector<KeptElement> keptElements;
     LoadReport::FileProblem fileProblem = LoadReport::FileProblem::none;
     juce::String fileProblemText;

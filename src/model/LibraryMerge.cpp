@@ -40,10 +40,13 @@ std::vector<std::uint64_t> fingerprints (const std::vector<BXVandoriumPreset>& p
     return result;
 }
 
-std::vector<BXVandoriumPreset> apply (const std::vector<std::uint64_t>& base,
+std::vector<BXVandoriumPreset> apply (const std::vector<BXVandoriumPreset>& basePresets,
                                       const std::vector<BXVandoriumPreset>& mine,
                                       const std::vector<BXVandoriumPreset>& theirs)
 {
+    // Made only here: merging is rare, and a load or save need not pay for it.
+    const auto base = fingerprints (basePresets);
+
     // What base still has left after mine's presets took theirs: removals.
     std::unordered_map<std::uint64_t, int> unclaimed;
 

@@ -8,7 +8,7 @@
 /** Folding one copy's changes into a library file that changed meanwhile.
 
     A library object remembers which presets its file held when it was read
-    or last written (as fingerprints, so the memory stays small). When the
+    or last written (shared between its copies). When the
     file has changed since, its save does not write its own list over the
     file: it finds what it added and removed since then and does the same to
     what the file holds now, so another editor's or program's work stays.
@@ -27,7 +27,7 @@ std::vector<std::uint64_t> fingerprints (const std::vector<BXVandoriumPreset>& p
     A replaced preset is a removal and an addition, so it takes the old
     one's place.
 */
-std::vector<BXVandoriumPreset> apply (const std::vector<std::uint64_t>& base,
+std::vector<BXVandoriumPreset> apply (const std::vector<BXVandoriumPreset>& base,
                                       const std::vector<BXVandoriumPreset>& mine,
                                       const std::vector<BXVandoriumPreset>& theirs);
 } // namespace LibraryMerge

@@ -2,6 +2,8 @@
 
 #include "Utf8Text.h"
 
+#include <cstring>
+
 namespace
 {
 // Entity references decoded, attribute white space as XML prescribes, line
@@ -110,9 +112,31 @@ void XmlFile::load (const juce::File& file, Detail wanted)
 
 std::uint64_t XmlFile::fingerprintOf (std::string_view bytes) noexcept
 {
-    // The standard library's string hash: several bytes a step, and only
-    // ever compared within one run of the program.
-    return (std::uint64_t) std::hash<std::string_view> {}(bytes);
+    // Eight bytes a step, each step mixed so that any change of a byte
+    // changes what follows; only ever compared within one run of the program.
+    std::uint64_t hash = 0x9e3779b97f4a7c15ull ^ bytes.size();
+    auto mix = [&hash] (std::uint64_t word)
+    {
+        hash = (hash ^ word) * 0xff51afd7ed558ccdull;
+        hash ^= hash >> 32;
+    };
+
+    size_t i = 0;
+
+    for (; i + 8 <= bytes.size(); i += 8)
+    {
+        std::uint64_t word;
+        std::memcpy (&word, bytes.data() + i, 8);
+        mix (word);
+    }
+
+    std::uint64_t last = 0;
+
+    if (i < bytes.size())
+        std::memcpy (&last, bytes.data() + i, bytes.size() - i);
+
+    mix (last);
+    return hash;
 }
 
 void XmlFile::parse (const void* data, size_t size, Detail detailWanted)

@@ -4,7 +4,9 @@
 #include "model/BXVandoriumLibrary.h"
 #include "model/LibraryMerge.h"
 #include "model/SafeFileWriter.h"
+#include "model/BankDump.h"
 #include "support/BuiltFiles.h"
+#include "support/EditorTestRig.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +79,7 @@ TEST (LibrarySharing, ChangesAreAppliedToWhatTheFileHoldsNow)
         { "", "A B C D", "" }, // all deleted here
     };
 
-    const auto base = LibraryMerge::fingerprints (presetsNamed ("A B C D"));
+    const auto base = presetsNamed ("A B C D");
 
     for (const auto& c : cases)
         EXPECT_EQ (namesOf (LibraryMerge::apply (base, presetsNamed (c.mine), presetsNamed (c.theirs))), juce::String (c.expected))
@@ -176,4 +178,34 @@ TEST (LibrarySharing, TwoEditorProcessesKeepEveryPresetTheySave)
     for (int i = 1; i <= 25; ++i)
         for (const auto* name : { "X", "Y" })
             EXPECT_TRUE (names.contains (name + juce::String (i))) << name << i;
+}
+
+TEST (LibrarySharing, TheCompanionWritingBetweenTwoSavesLosesNothing)
+{
+    EditorTestRig rig;
+    rig.useLibrary ("DEFAULT", EditorTestRig::presetsNamed ("OLD ", 64));
+    const auto libraryFile = juce::File (rig.settings.libraryFolder + "DEFAULT.vandorium");
+
+    // Another program replaces the library with a bank of 32 while the editor shows it.
+    const auto bank = encodeBankDump (EditorTestRig::presetsNamed ("BANK ", 32));
+    const auto bankFile = rig.temp.getRoot().getChildFile ("bank.syx");
+    ASSERT_TRUE (bankFile.replaceWithData (bank.getData(), bank.getSize()));
+
+    juce::ChildProcess tool;
+    ASSERT_TRUE (tool.start (juce::StringArray { builtFile (VANDORIUM_TOOL_PATH).getFullPathName(), "from-syx", bankFile.getFullPathName(), libraryFile.getFullPathName(), "--force" }));
+    ASSERT_TRUE (tool.waitForProcessToFinish (30000));
+    ASSERT_EQ (tool.getExitCode(), 0u);
+
+    rig.dialogs.texts.push_back (juce::String ("NEW ONE"));
+    rig.session->savePreset();
+
+    const BXVandoriumLibrary onDisk (libraryFile.getFullPathName(), false);
+    ASSERT_EQ (onDisk.presets.size(), 33u);
+    EXPECT_EQ (onDisk.presets[0].name, "BANK 1");
+    EXPECT_EQ (onDisk.presets[31].name, "BANK 32");
+    EXPECT_EQ (onDisk.presets[32].name, "NEW ONE");
+
+    // The window's list shows what the file holds, the new preset selected.
+    EXPECT_EQ (rig.session->getLibrary().presets.size(), 33u);
+    EXPECT_EQ (rig.session->getSelectedRow (EditorSession::PresetList::library), 32);
 }
