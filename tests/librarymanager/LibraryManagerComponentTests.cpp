@@ -498,3 +498,48 @@ TEST (LibraryManager, AnUnreadableLibraryIsMarkedAndCanBeRepaired)
     model = dynamic_cast<LibraryListBoxModel*> (rig.libraries().getModel());
     EXPECT_EQ (model->rowText (rig.libraries().getSelectedRow()), " BROKEN");
 }
+
+TEST (LibraryManager, DamagedEntriesAreToldAndRepairDropsThemKeepingTheOriginal)
+{
+    ManagerRig rig;
+    BXVandoriumLibrary good (rig.settings.libraryFolder + "SCARRED.vandorium", false);
+    good.presets = EditorTestRig::presetsNamed ("KEEP ", 2);
+    auto text = good.toFileText();
+    const auto data = text.fromFirstOccurrenceOf ("data=\"", false, false).upToFirstOccurrenceOf ("\"", false, false);
+    text = text.replace ("</Presets>", "\t<Preset name=\"HURT\" data=\"" + data.replaceSection (4, 1, "!") + "\" />\r\n</Presets>");
+    const juce::File file (rig.settings.libraryFolder + "SCARRED.vandorium");
+    ASSERT_TRUE (file.replaceWithText (text));
+    rig.manager = std::make_unique<LibraryManagerComponent> (*rig.session);
+
+    const auto row = [&rig]
+    {
+        auto* model = dynamic_cast<LibraryListBoxModel*> (rig.libraries().getModel());
+
+        for (int r = 0; r < model->getNumRows(); ++r)
+            if (model->rowText (r).contains ("SCARRED"))
+                return r;
+
+        return -1;
+    }();
+    ASSERT_GE (row, 0);
+
+    rig.dialogs.choices = { 1 };
+    rig.libraries().selectRow (row);
+    ASSERT_EQ (rig.dialogs.ofKind ("choose").size(), 1u);
+    EXPECT_TRUE (rig.dialogs.ofKind ("choose")[0].message.startsWith ("The library 'SCARRED' could not be read in full: its file holds 1 entry the editor cannot read"))
+        << rig.dialogs.ofKind ("choose")[0].message;
+
+    const auto notices = rig.dialogs.ofKind ("notice");
+    ASSERT_FALSE (notices.empty());
+    EXPECT_TRUE (notices.back().message.startsWith ("SCARRED was repaired: 2 presets rescued, 1 dropped.")) << notices.back().message;
+    EXPECT_EQ (BXVandoriumLibrary (file.getFullPathName(), false).getKeptElementCount(), 0);
+    EXPECT_EQ (juce::File (file.getFullPathName() + ".bak").loadFileAsString(), text);
+
+    // Deleting it says how to take it back.
+    rig.dialogs.confirmations = { false };
+    findComponent<juce::Button> (*rig.manager, "Delete")->triggerClick();
+    pumpUntil ([&rig]
+               { return ! rig.dialogs.ofKind ("confirm").empty(); });
+    ASSERT_FALSE (rig.dialogs.ofKind ("confirm").empty());
+    EXPECT_TRUE (rig.dialogs.ofKind ("confirm").back().message.contains ("UNDO brings it back while this window stays open"));
+}
