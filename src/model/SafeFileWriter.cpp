@@ -101,6 +101,11 @@ bool replaceFileContent (const juce::File& target, const void* data, size_t numB
     return replaceContent (target, data, numBytes, check, {});
 }
 
+juce::String writeRefusal (const juce::File& target)
+{
+    return DurableFiles::inspect (target).refusal;
+}
+
 juce::String lastWriteFailure()
 {
     return lastFailure;
