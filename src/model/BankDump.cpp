@@ -58,6 +58,11 @@ const std::array<Range, BXVandoriumPreset::numValueFields>& valueRanges()
     return ranges;
 }
 
+juce::String hexByte (juce::uint8 b)
+{
+    return "0x" + juce::String::toHexString ((int) b).toUpperCase().paddedLeft ('0', 2);
+}
+
 juce::String slotName (int slot)
 {
     return "slot " + juce::String (slot + 1);
@@ -78,8 +83,7 @@ juce::String blockProblem (const juce::uint8* block)
         const auto b = block[i];
 
         if (i % 3 == 0 ? (b & 0xf0) != 0x40 : b >= 0x40)
-            return "byte " + juce::String (i + 1) + " of its block is 0x" + juce::String::toHexString ((int) b).toUpperCase().paddedLeft ('0', 2)
-                   + ", which no packed preset holds there";
+            return "byte " + juce::String (i + 1) + " of its block is " + hexByte (b) + ", which no packed preset holds there";
     }
 
     return {};
@@ -156,7 +160,7 @@ BankDump::Decoded BankDump::decode (const juce::uint8* data, size_t length)
             return refused ("it ends after " + slotName (slot) + "; a bank dump holds " + juce::String (numSlots) + " presets", true);
 
         if (p < length && data[p] != 0x01)
-            return refused (slotName (slot) + " is garbled: its trailer ends with 0x" + juce::String::toHexString ((int) data[p]).toUpperCase() + " where 0x01 belongs");
+            return refused (slotName (slot) + " is garbled: its trailer ends with " + hexByte (data[p]) + " where 0x01 belongs");
 
         ++p;
     }

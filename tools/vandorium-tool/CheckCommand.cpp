@@ -69,8 +69,7 @@ int repairCommand (const juce::File& file)
 int checkCommand (const juce::StringArray& args)
 {
     auto files = args;
-    const auto repair = files.contains ("--repair");
-    files.removeString ("--repair");
+    const auto repair = takeOption (files, "--repair");
 
     if (files.size() != 1)
         return usageError ("check takes one FILE", "check");

@@ -16,23 +16,36 @@ namespace Tool
 {
 namespace
 {
-/** A usage error when OUT is the input file by any path (a link to it, a
-    "..", a second hard link): writing it would destroy what is read.
+/** The files a converting command reads and writes, or the exit status of
+    a usage error (refusal >= 0).
 */
-std::optional<int> refuseSameFile (const juce::File& input, const juce::File& output, const char* inputName, const std::string& command)
+struct InputAndOutput
 {
-    if (! FileIdentity::same (input, output))
-        return std::nullopt;
+    juce::File input, output;
+    int refusal = -1;
+};
 
-    return usageError ("OUT (" + shown (output) + ") is the " + inputName + " itself", command);
+InputAndOutput inputAndOutput (const juce::StringArray& files, const char* inputName, const std::string& command)
+{
+    if (files.size() != 2)
+        return { {}, {}, usageError (juce::String (command) + " takes two files, " + inputName + " and OUT", command) };
+
+    const auto input = argumentFile (files[0]);
+    const auto output = argumentFile (files[1]);
+
+    // OUT is the input by any name (a link to it, a "..", a second hard
+    // link): writing it would destroy what is read.
+    if (FileIdentity::same (input, output))
+        return { input, output, usageError ("OUT (" + shown (output) + ") is the " + inputName + " file itself", command) };
+
+    return { input, output };
 }
 } // namespace
 
 int listCommand (const juce::StringArray& args)
 {
-    const bool json = args.contains ("--json");
     auto files = args;
-    files.removeString ("--json");
+    const auto json = takeOption (files, "--json");
 
     if (files.size() != 1)
         return usageError ("list takes one FILE", "list");
@@ -81,14 +94,10 @@ int listCommand (const juce::StringArray& args)
 
 int toSyxCommand (const juce::StringArray& args)
 {
-    if (args.size() != 2)
-        return usageError ("to-syx takes LIBRARY and OUT", "to-syx");
+    const auto [input, output, refusal] = inputAndOutput (args, "LIBRARY", "to-syx");
 
-    const auto input = argumentFile (args[0]);
-    const auto output = argumentFile (args[1]);
-
-    if (const auto refused = refuseSameFile (input, output, "library file", "to-syx"))
-        return *refused;
+    if (refusal >= 0)
+        return refusal;
 
     BXVandoriumLibrary::LoadReport report;
     BXVandoriumLibrary library (input.getFullPathName(), false, report);
@@ -110,17 +119,11 @@ int toSyxCommand (const juce::StringArray& args)
 int fromSyxCommand (const juce::StringArray& args)
 {
     auto files = args;
-    const auto force = files.contains ("--force");
-    files.removeString ("--force");
+    const auto force = takeOption (files, "--force");
+    const auto [input, output, refusal] = inputAndOutput (files, "IN", "from-syx");
 
-    if (files.size() != 2)
-        return usageError ("from-syx takes IN and OUT", "from-syx");
-
-    const auto input = argumentFile (files[0]);
-    const auto output = argumentFile (files[1]);
-
-    if (const auto refused = refuseSameFile (input, output, "bank dump file", "from-syx"))
-        return *refused;
+    if (refusal >= 0)
+        return refusal;
 
     if (const auto problem = outputProblem (output); problem.isNotEmpty())
         return failure (problem, exitUnreadable);

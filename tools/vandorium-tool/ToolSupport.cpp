@@ -59,6 +59,13 @@ int skippedElements (const juce::File& file, size_t count)
     return exitSkipped;
 }
 
+bool takeOption (juce::StringArray& args, const char* option)
+{
+    const auto given = args.contains (option);
+    args.removeString (option);
+    return given;
+}
+
 juce::File argumentFile (const juce::String& argument)
 {
     return juce::File::getCurrentWorkingDirectory().getChildFile (argument);

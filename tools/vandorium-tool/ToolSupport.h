@@ -40,6 +40,9 @@ int failure (const juce::String& message, int status);
 */
 int skippedElements (const juce::File& file, size_t count);
 
+/** Whether an option is among the arguments; takes it out of them. */
+bool takeOption (juce::StringArray& args, const char* option);
+
 /** The file an argument names, from the working folder. */
 juce::File argumentFile (const juce::String& argument);
 
