@@ -166,7 +166,7 @@ BankDump::Decoded BankDump::decode (const juce::uint8* data, size_t length)
     }
 
     if (p < length)
-        return refused (juce::String ((juce::int64) (length - p)) + " bytes follow the last slot's trailer");
+        return refused (juce::String ((juce::int64) (length - p)) + (length - p == 1 ? " byte follows" : " bytes follow") + " the last slot's trailer");
 
     return { std::move (library) };
 }

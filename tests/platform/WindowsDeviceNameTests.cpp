@@ -4,6 +4,7 @@
 
 #include "model/BankDumpFile.h"
 #include "model/SafeFileWriter.h"
+#include "session/LibraryCatalogue.h"
 #include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -70,5 +71,15 @@ TEST_F (VandoriumToolTest, WindowsDeviceNamesEndTheCompanionWithTheReason)
         ASSERT_TRUE (result.ended) << c.arguments.joinIntoString (" ") << " did not end";
         EXPECT_EQ (result.exitCode, 2) << result.output;
         EXPECT_TRUE (result.output.contains ("Windows keeps the name " + juce::String (c.device) + " for a device")) << result.output;
+    }
+
+    // The library manager's SAVE goes the same way, with the reason in words.
+    const LibraryCatalogue catalogue (temp.getRoot().getFullPathName() + "\\", temp.getRoot());
+
+    for (const auto* name : { "CON.vandorium", "aux.syx" })
+    {
+        const auto saved = catalogue.exportLibrary (catalogue.rowOf ("LIB"), juce::File (path (name)));
+        EXPECT_FALSE (saved.done) << name;
+        EXPECT_TRUE (saved.error.contains ("Windows keeps the name")) << saved.error;
     }
 }
