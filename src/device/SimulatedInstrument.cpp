@@ -339,10 +339,14 @@ juce::MidiMessage SimulatedInstrument::bankDump() const
 
     if (fault == BankDumpFault::shortDump)
         payload.setSize (BankDump::headerSize + 5 * BankDump::slotSize);
-    else if (fault == BankDumpFault::garbled)
+    else if (fault == BankDumpFault::garbled || fault == BankDumpFault::noise)
     {
-        payload.fillWith (0);
+        payload.fillWith (fault == BankDumpFault::noise ? 0x7f : 0);
         payload.copyFrom (BankDump::header().data(), 0, BankDump::headerSize);
+    }
+    else if (fault == BankDumpFault::byteLost)
+    {
+        payload.removeSection (BankDump::headerSize + 14 * BankDump::slotSize + 100, 1);
     }
 
     return DeviceMessages::bankDumpMessage (payload);

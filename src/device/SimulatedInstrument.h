@@ -51,7 +51,9 @@ public:
     {
         none,
         shortDump, // cut off after a few slots
-        garbled // the right header, then no usable slots
+        garbled, // the right header, then no usable slots
+        byteLost, // one byte of slot 15's block lost on the way
+        noise // the right header, then every byte 0x7F
     };
 
     void setBankDumpFault (BankDumpFault fault);

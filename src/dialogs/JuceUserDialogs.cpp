@@ -4,6 +4,7 @@
 #include "MessageBody.h"
 #include "appearance/ResourceLoader.h"
 #include "appearance/WindowActivation.h"
+#include "model/SafeFileWriter.h"
 
 namespace
 {
@@ -203,12 +204,11 @@ struct FileChooserBox final
     FileChooserBox (const juce::String& title, const juce::File& start, const juce::String& patterns, bool saving)
         : filter (patterns, {}, {})
         , browser (juce::FileBrowserComponent::canSelectFiles
-                       | (saving ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::warnAboutOverwriting
-                                 : juce::FileBrowserComponent::openMode),
+                       | (saving ? juce::FileBrowserComponent::saveMode : juce::FileBrowserComponent::openMode),
                    start,
                    &filter,
                    nullptr)
-        , box (title, {}, browser, saving, browser.findColour (juce::AlertWindow::backgroundColourId))
+        , box (title, {}, browser, false, browser.findColour (juce::AlertWindow::backgroundColourId))
     {
     }
 
@@ -251,7 +251,29 @@ void JuceUserDialogs::chooseFileToOpen (const juce::String& title, const juce::F
 
 void JuceUserDialogs::chooseFileToSave (const juce::String& title, const juce::File& suggested, const juce::String& patterns, FileChosen onChosen)
 {
-    runFileChooser (title, suggested, patterns, true, std::move (onChosen));
+    runFileChooser (title, suggested, patterns, true, guard ([this, title, patterns, onChosen = std::move (onChosen)] (std::optional<juce::File> chosen) mutable
+                                                             { confirmReplacing (title, patterns, chosen, std::move (onChosen)); }));
+}
+
+void JuceUserDialogs::confirmReplacing (const juce::String& title, const juce::String& patterns, const std::optional<juce::File>& chosen, FileChosen onChosen)
+{
+    // The framework's own question about a file already there is not in the
+    // product's look, and on Windows it takes a device name (CON is in every
+    // folder) for such a file. Ours asks only about a file a write may
+    // replace; anything else goes on to the write, which says why it cannot.
+    if (! chosen.has_value() || ! chosen->existsAsFile() || writeRefusal (*chosen).isNotEmpty())
+    {
+        onChosen (chosen);
+        return;
+    }
+
+    // "NO" chooses again, from the same name.
+    confirm (chosen->getFileName() + " already exists.\nDo you want to replace it?", guard ([this, title, patterns, file = *chosen, onChosen = std::move (onChosen)] (bool yes) mutable
+                                                                                            {
+                                                                                                if (yes)
+                                                                                                    onChosen (file);
+                                                                                                else
+                                                                                                    chooseFileToSave (title, file, patterns, std::move (onChosen)); }));
 }
 
 juce::Component* JuceUserDialogs::owner() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageBoxLook.h"
+#include "session/CallbackGuard.h"
 #include "session/UserDialogs.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -28,9 +29,11 @@ private:
     juce::Component* owner() const;
     void open (juce::Component* window, std::function<void (int)> answered);
     void runFileChooser (const juce::String& title, const juce::File& start, const juce::String& patterns, bool saving, FileChosen onChosen);
+    void confirmReplacing (const juce::String& title, const juce::String& patterns, const std::optional<juce::File>& chosen, FileChosen onChosen);
 
     std::shared_ptr<MessageBoxLook> look = std::make_shared<MessageBoxLook>();
     juce::Component::SafePointer<juce::Component> associatedComponent;
+    CallbackGuard guard; // a chooser's answer may come once the dialogs are gone
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (JuceUserDialogs)
 };

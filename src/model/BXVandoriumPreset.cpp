@@ -2,6 +2,8 @@
 
 #include "EffectTable.h"
 
+#include <type_traits>
+
 namespace
 {
 using Word = juce::uint16;
@@ -10,11 +12,6 @@ using Word = juce::uint16;
 Word signedWord (int value, int centre, int divisor) noexcept
 {
     return (Word) ((value - centre) / divisor);
-}
-
-Word timesTwoPlusCentre (Word word) noexcept
-{
-    return (Word) ((word + 4096) * 2);
 }
 
 /** An effect's name padded with spaces to the block's 16 characters. */
@@ -107,6 +104,52 @@ int effectFromBytes (const juce::uint8* bytes, int count) noexcept
     }
 
     return 0;
+}
+
+/** Hands every numeric field, its name and the value the block's words give
+    it to visit, in declaration order. The values are ints, so nothing is
+    cut to a field's type here; a signed word (two's complement) counts in
+    steps about its field's centre.
+*/
+template <typename Visit>
+void visitBlockValues (const PresetDataBlock::Words& w, Visit&& visit)
+{
+    using P = BXVandoriumPreset;
+    const auto centred = [] (Word word, int step, int centre)
+    { return (int) (juce::int16) word * step + centre; };
+
+    juce::uint8 effectBytes[16];
+
+    for (size_t i = 0; i < 8; ++i)
+        PresetDataBlock::putLittleEndianWord (effectBytes, i, w[27 + i]);
+
+    visit ("volume", &P::volume, PresetDataBlock::lookUp (PresetDataBlock::volumeTable(), w[57]));
+    visit ("scale", &P::scale, (int) w[16]);
+    visit ("rootNote", &P::rootNote, (int) w[17]);
+    visit ("pitchCorrection", &P::pitchCorrection, w[18] / 129);
+    visit ("waveform", &P::waveform, w[40] < 3 ? (int) w[40] : w[42] + 3);
+    visit ("scanRate", &P::scanRate, (int) w[41]);
+    visit ("scanAmount", &P::scanAmount, w[50] >> 1);
+    visit ("scanPosition", &P::scanPosition, w[49] >> 1);
+    visit ("filterType", &P::filterType, (int) w[45]);
+    visit ("filterCutoff", &P::filterCutoff, PresetDataBlock::lookUp (PresetDataBlock::cutoffTable(), w[43]));
+    visit ("filterResonance", &P::filterResonance, w[44] / 129);
+    visit ("filterPitchTrack", &P::filterPitchTrack, centred (w[46], 1, 8192));
+    visit ("effect", &P::effect, effectFromBytes (effectBytes, 16));
+    visit ("delayTime", &P::delayTime, (int) w[21]);
+    visit ("delayFeedback", &P::delayFeedback, (int) w[23]);
+    visit ("effectMix", &P::effectMix, w[26] / 129);
+    visit ("volumeWaveformScanAmount", &P::volumeWaveformScanAmount, centred (w[54], 2, 8192));
+    visit ("volumeWaveformScanRate", &P::volumeWaveformScanRate, centred (w[52], 2, 8192));
+    visit ("volumeFilterResonance", &P::volumeFilterResonance, centred (w[47], 4, 8192));
+    visit ("volumeFilterCutoff", &P::volumeFilterCutoff, centred (w[48], 8, 8192));
+    visit ("volumeVolume", &P::volumeVolume, (int) w[56]);
+    visit ("pitchFilterResonance", &P::pitchFilterResonance, centred (w[55], 2, 8192));
+    visit ("pitchWaveformScanAmount", &P::pitchWaveformScanAmount, centred (w[53], 2, 8192));
+    visit ("pitchWaveformScanRate", &P::pitchWaveformScanRate, centred (w[51], 2, 8192));
+    visit ("transpose", &P::transpose, (int) (juce::int8) (w[19] & 0xff) + 64);
+    visit ("passThroughLow", &P::passThroughLow, w[58] & 0xff);
+    visit ("passThroughHigh", &P::passThroughHigh, w[58] >> 8);
 }
 } // namespace
 
@@ -252,39 +295,20 @@ BXVandoriumPreset BXVandoriumPreset::fromDataBlock (const PresetDataBlock::Words
     BXVandoriumPreset p;
     p.name = presetName;
 
-    p.scale = w[16];
-    p.rootNote = w[17];
-    p.pitchCorrection = (juce::uint8) (w[18] / 129);
-    p.transpose = (juce::uint8) (((w[19] & 0xff) + 64) & 0xff);
-    p.delayTime = w[21];
-    p.delayFeedback = w[23];
-    p.effectMix = (Word) (w[26] / 129);
-
-    juce::uint8 effectBytes[16];
-
-    for (size_t i = 0; i < 8; ++i)
-        PresetDataBlock::putLittleEndianWord (effectBytes, i, w[27 + i]);
-
-    p.effect = (Word) effectFromBytes (effectBytes, 16);
-
-    p.waveform = w[40] < 3 ? w[40] : (Word) (w[42] + 3);
-    p.scanRate = w[41];
-    p.filterCutoff = (juce::uint8) PresetDataBlock::lookUp (PresetDataBlock::cutoffTable(), w[43]);
-    p.filterResonance = (juce::uint8) (w[44] / 129);
-    p.filterType = w[45];
-    p.filterPitchTrack = (Word) (w[46] + 8192);
-    p.volumeFilterResonance = (Word) ((w[47] + 2048) * 4);
-    p.volumeFilterCutoff = (Word) ((w[48] + 1024) * 8);
-    p.scanPosition = (Word) (w[49] >> 1);
-    p.scanAmount = (Word) (w[50] >> 1);
-    p.pitchWaveformScanRate = timesTwoPlusCentre (w[51]);
-    p.volumeWaveformScanRate = timesTwoPlusCentre (w[52]);
-    p.pitchWaveformScanAmount = timesTwoPlusCentre (w[53]);
-    p.volumeWaveformScanAmount = timesTwoPlusCentre (w[54]);
-    p.pitchFilterResonance = timesTwoPlusCentre (w[55]);
-    p.volumeVolume = w[56];
-    p.volume = (juce::uint8) PresetDataBlock::lookUp (PresetDataBlock::volumeTable(), w[57]);
-    p.passThroughLow = (juce::uint8) (w[58] & 0xff);
-    p.passThroughHigh = (juce::uint8) (w[58] >> 8);
+    // Each value reduced to its field's type, as the instrument's units wrap.
+    visitBlockValues (w, [&p] (const char*, auto member, int value)
+                      {
+                          using Field = std::remove_reference_t<decltype (p.*member)>;
+                          p.*member = (Field) value; });
     return p;
+}
+
+std::array<BXVandoriumPreset::BlockValue, BXVandoriumPreset::numValueFields> BXVandoriumPreset::blockValues (const PresetDataBlock::Words& words)
+{
+    std::array<BlockValue, numValueFields> values {};
+    size_t next = 0;
+
+    visitBlockValues (words, [&] (const char* field, auto, int value)
+                      { values[next++] = { field, value }; });
+    return values;
 }

@@ -46,6 +46,24 @@ public:
     */
     static BXVandoriumPreset fromDataBlock (const PresetDataBlock::Words& words, const juce::String& presetName);
 
+    /** A numeric field's value as a block's words give it, before the
+        field's type holds it: a word no instrument sends shows as a value
+        outside the field's range ("scale 65535", "waveform 197") instead of
+        one cut into it. fromDataBlock keeps exactly these values, each
+        reduced to its field's type.
+    */
+    struct BlockValue
+    {
+        const char* field; // the field's name, as presetFields() names it
+        int value;
+    };
+
+    /** The numeric fields besides the name. */
+    static constexpr size_t numValueFields = 27;
+
+    /** The numeric fields' values of a block, in declaration order. */
+    static std::array<BlockValue, numValueFields> blockValues (const PresetDataBlock::Words& words);
+
     /** The 124-byte block buffer (W0..W60, then a zero word, little-endian),
         with the slot number in W0 and the checksum in W60.
     */

@@ -65,21 +65,25 @@ ReadResult decode (const void* data, size_t size, const juce::String& fileName)
             return { {}, fileName + " is a damaged bank file.\n(Byte " + juce::String ((juce::int64) (body - bytes + (std::ptrdiff_t) i) + 1) + ", 0x" + juce::String::toHexString ((int) body[i]).toUpperCase() + ", cannot be part of a bank dump.)", false };
     }
 
-    auto bank = decodeBankDump (body, bodySize);
+    auto decoded = BankDump::decode (body, bodySize);
 
-    if (! bank.has_value())
+    if (decoded.cutShort)
         return { {}, fileName + " is cut short: it cannot hold 32 presets.\n(It has " + juce::String ((juce::int64) size) + " bytes; a bank dump has " + juce::String (BankDump::payloadSize + 2) + ".)", true };
 
-    return { std::move (bank->presets), {}, false };
+    if (! decoded.ok())
+        return { {}, fileName + " is a damaged bank file.\n(" + decoded.problem.substring (0, 1).toUpperCase() + decoded.problem.substring (1) + ".)", false };
+
+    return { std::move (decoded.bank->presets), {}, false };
 }
 
-ReadResult read (const juce::File& file)
+ReadResult read (const juce::File& file, const juce::String& shownName)
 {
+    const auto name = shownName.isNotEmpty() ? shownName : file.getFileName();
     const auto result = readWholeFile (file, maxFileBytes);
 
     if (! result.ok())
-        return { {}, file.getFileName() + " could not be read: it " + result.describe (maxFileBytes) + ".", false };
+        return { {}, name + " could not be read: it " + result.describe (maxFileBytes) + ".", false };
 
-    return decode (result.bytes.data(), result.bytes.size(), file.getFileName());
+    return decode (result.bytes.data(), result.bytes.size(), name);
 }
 } // namespace BankDumpFile

@@ -39,11 +39,14 @@ struct ReadResult
 };
 
 /** Checks the bytes (the bank dump header, MIDI data bytes only between the
-    frame bytes, room for 32 presets) and decodes them. fileName names the
-    file in the problem text.
+    frame bytes, one message, then what BankDump::decode checks) and decodes
+    them. fileName names the file in the problem text.
 */
 ReadResult decode (const void* data, size_t size, const juce::String& fileName);
 
-/** Reads and decodes a file; a missing, unreadable or oversized file is refused. */
-ReadResult read (const juce::File& file);
+/** Reads and decodes a file; a missing, unreadable or oversized file is
+    refused. The problem text names the file by its file name, or by
+    shownName when one is given (a command line prints names escaped).
+*/
+ReadResult read (const juce::File& file, const juce::String& shownName = {});
 } // namespace BankDumpFile

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DeviceFileNames.h"
+
 #include <juce_core/juce_core.h>
 
 /** The names of the libraries the editor knows before any user made one. */
@@ -25,11 +27,8 @@ constexpr const char* defaultLibrary = "DEFAULT";
 */
 inline juce::String unportableReason (const juce::String& name)
 {
-    static const juce::StringArray devices { "CON", "PRN", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9" };
-    const auto stem = name.upToFirstOccurrenceOf (".", false, false).trimEnd();
-
-    if (devices.contains (stem, true))
-        return "'" + name + "' can't be a library name: Windows keeps " + stem.toUpperCase() + " for a device, so its file could not go to a Windows computer.";
+    if (const auto device = DeviceFileNames::windowsDeviceOf (name); device.isNotEmpty())
+        return "'" + name + "' can't be a library name: Windows keeps " + device + " for a device, so its file could not go to a Windows computer.";
 
     if (name.endsWithChar ('.') || name.endsWithChar (' '))
         return "A library name can't end with '" + name.getLastCharacters (1) + "': Windows drops it, so its file could not go to a Windows computer.";

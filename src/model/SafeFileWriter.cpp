@@ -106,6 +106,11 @@ bool refuseWrite (const juce::String& why)
     return failed (why);
 }
 
+juce::String writeRefusal (const juce::File& target)
+{
+    return DurableFiles::inspect (target).refusal;
+}
+
 juce::String lastWriteFailure()
 {
     return lastFailure;

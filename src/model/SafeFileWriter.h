@@ -25,6 +25,14 @@ using WrittenFileCheck = std::function<bool (const juce::File& written)>;
 */
 bool replaceFileContent (const juce::File& target, const void* data, size_t numBytes, const WrittenFileCheck& check = {});
 
+/** Why replaceFileContent would refuse a path before writing a byte (a
+    folder, a device, a pipe, a link that leads nowhere, a file the user may
+    not write, on Windows a name it keeps for a device), in the same words;
+    empty when a write may go ahead. Lets a command refuse before it does
+    anything else, such as keeping a copy of the old file.
+*/
+juce::String writeRefusal (const juce::File& target);
+
 /** Why the last write of this thread that failed did so, in words a user
     can act on ("there is no space left on the disk"); empty after a write
     that worked.

@@ -1,3 +1,4 @@
+#include "DeviceFileNames.h"
 #include "DurableFiles.h"
 #include "WindowsSystemMessage.h"
 
@@ -77,6 +78,12 @@ juce::String finalPathOf (const juce::File& link, DWORD& error)
 DurableFiles::Target DurableFiles::inspect (const juce::File& requested)
 {
     Target target { requested };
+
+    // A device's name is the device in every folder: opening it may wait on
+    // the console or a port, and the system says it "exists" whatever is there.
+    if (const auto device = DeviceFileNames::windowsDeviceOf (requested.getFileName()); device.isNotEmpty())
+        return { requested, DeviceFileNames::windowsRefusal (device) };
+
     auto attributes = ::GetFileAttributesW (requested.getFullPathName().toWideCharPointer());
 
     // A link is written through to the file it leads to, which must be there.

@@ -1,7 +1,9 @@
 #include "device/ControllerMap.h"
 #include "device/DeviceMessages.h"
 #include "model/BankDump.h"
+#include "support/BuiltFiles.h"
 #include "support/DeviceTestRig.h"
+#include "support/ExtremePresets.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,31 @@ TEST (Sync, FullSyncReplacesTheBankAndWritesTheCache)
     EXPECT_TRUE (rig.instrument.getReceived().empty());
 }
 
+TEST (Sync, TheInstrumentsBanksComeThroughWhateverTheyHold)
+{
+    // Its factory bank, and every field at both ends of its range.
+    const BXVandoriumLibrary factory (builtFile (VANDORIUM_BUILT_RESOURCES).getChildFile ("VANDORIUM FACTORY.vandorium").getFullPathName(), true);
+    const auto extremes = extremePresets();
+    ASSERT_EQ (factory.presets.size(), 32u);
+
+    for (const auto& bank : { factory.presets,
+                              std::vector<BXVandoriumPreset> (extremes.begin(), extremes.begin() + 32),
+                              std::vector<BXVandoriumPreset> (extremes.begin() + 32, extremes.end()) })
+    {
+        DeviceTestRig rig;
+        rig.connect();
+        rig.instrument.setBank (bank);
+        ASSERT_TRUE (rig.syncAndWait());
+        EXPECT_EQ (rig.events.getBankChanges(), std::vector<DeviceLink::BankChange> { DeviceLink::BankChange::synchronised });
+
+        // Each slot as its block carries it.
+        const auto held = rig.instrument.getBank();
+
+        for (size_t slot = 0; slot < held.size(); ++slot)
+            EXPECT_EQ (rig.link.deviceLibrary.presets[slot], BXVandoriumPreset::fromDataBlock (held[slot].toWords ((int) slot))) << "slot " << slot + 1;
+    }
+}
+
 TEST (Sync, StartUpBankWithoutUsableCacheIsNumberedDefaults)
 {
     DeviceTestRig rig;
@@ -92,6 +119,16 @@ TEST (Sync, StartUpBankWithoutUsableCacheIsNumberedDefaults)
     ASSERT_TRUE (rig.link.getCacheFile().replaceWithData (payload.getData(), payload.getSize()));
     rig.link.loadStartUpBank();
     EXPECT_EQ (rig.link.deviceLibrary.presets[0].name, "CACHED 1");
+
+    // A cache that is noise after a right header: the defaults, not 32
+    // presets of garbage.
+    juce::MemoryBlock noise (payload.getSize());
+    noise.fillWith (0x7f);
+    noise.copyFrom (payload.getData(), 0, BankDump::headerSize);
+    ASSERT_TRUE (rig.link.getCacheFile().replaceWithData (noise.getData(), noise.getSize()));
+    rig.link.loadStartUpBank();
+    EXPECT_EQ (rig.link.deviceLibrary.presets[0].name, "PRESET 1");
+    EXPECT_EQ (rig.link.deviceLibrary.presets[0].scale, 1);
 }
 
 TEST (Sync, MissingRepliesTimeOutInTheirState)
@@ -116,6 +153,12 @@ TEST (Sync, MissingRepliesTimeOutInTheirState)
           DeviceLink::SyncState::bankRequested },
         { "garbled bank dump", [] (SimulatedInstrument& i)
           { i.setBankDumpFault (SimulatedInstrument::BankDumpFault::garbled); },
+          DeviceLink::SyncState::bankRequested },
+        { "bank dump with a byte lost", [] (SimulatedInstrument& i)
+          { i.setBankDumpFault (SimulatedInstrument::BankDumpFault::byteLost); },
+          DeviceLink::SyncState::bankRequested },
+        { "bank dump of noise after its header", [] (SimulatedInstrument& i)
+          { i.setBankDumpFault (SimulatedInstrument::BankDumpFault::noise); },
           DeviceLink::SyncState::bankRequested },
     };
 

@@ -9,6 +9,7 @@
 #include "model/BankDumpFile.h"
 #include "model/Base64.h"
 #include "model/EditorSettings.h"
+#include "model/ParameterTable.h"
 #include "model/PresetFields.h"
 
 namespace FuzzEntries
@@ -171,6 +172,30 @@ std::string dataBlock (const std::uint8_t* data, size_t size)
     return {};
 }
 
+/** Why an accepted bank holds a value no control of the editor can show
+    ("slot 3: scale 30 outside 0..21"), or nothing: a reader takes no dump
+    whose values are garbage.
+*/
+std::string valueOutOfRange (const std::vector<BXVandoriumPreset>& presets)
+{
+    for (size_t slot = 0; slot < presets.size(); ++slot)
+    {
+        for (const auto& parameter : ParameterTable::parameters())
+        {
+            if (parameter.presetField == nullptr)
+                continue;
+
+            const auto value = findPresetField (parameter.presetField)->get (presets[slot]);
+
+            if (value < parameter.minimum || value > parameter.maximum)
+                return "slot " + std::to_string (slot + 1) + ": " + parameter.presetField + " " + std::to_string (value) + " outside "
+                       + std::to_string (parameter.minimum) + ".." + std::to_string (parameter.maximum);
+        }
+    }
+
+    return {};
+}
+
 /** The ".syx" reader on the same bytes: a file it takes holds 32 presets, and
     the file written from them reads back to presets that write the same
     bytes again. (Not the same presets: the instrument's cutoff table gives
@@ -185,6 +210,9 @@ std::string bankFile (const std::uint8_t* data, size_t size)
 
     if (read.presets.size() != (size_t) BankDump::numSlots)
         return "a bank file of " + std::to_string (read.presets.size()) + " presets";
+
+    if (auto problem = valueOutOfRange (read.presets); ! problem.empty())
+        return "a bank file with garbage is taken: " + problem;
 
     const auto written = BankDumpFile::encode (read.presets);
     const auto again = BankDumpFile::decode (written.getData(), written.getSize(), "again.syx");
@@ -203,13 +231,18 @@ std::string bankDump (const std::uint8_t* data, size_t size)
     if (auto problem = bankFile (data, size); ! problem.empty())
         return problem;
 
-    const auto bank = decodeBankDump (data, size);
+    const auto decoded = BankDump::decode (data, size);
 
-    if (! bank.has_value())
-        return {};
+    if (! decoded.ok())
+        return decoded.problem.isEmpty() ? "a refusal without a reason" : std::string();
+
+    const auto& bank = decoded.bank;
 
     if (bank->presets.size() != (size_t) BankDump::numSlots)
         return "a bank of " + std::to_string (bank->presets.size()) + " presets";
+
+    if (auto problem = valueOutOfRange (bank->presets); ! problem.empty())
+        return "a bank dump with garbage is taken: " + problem;
 
     const auto payload = encodeBankDump (bank->presets);
 

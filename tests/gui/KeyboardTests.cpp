@@ -228,6 +228,47 @@ TEST (Keyboard, AFileChooserTakesTheFileNameAtOnce)
     EXPECT_EQ ((*chosen)->getFileName(), "bank.syx");
 }
 
+TEST (Keyboard, ReplacingAFileIsAskedInTheProductsLook)
+{
+    DesktopRig rig;
+    const auto folder = rig.temp.getRoot().getChildFile ("exports");
+    folder.createDirectory();
+    ASSERT_TRUE (folder.getChildFile ("bank.syx").replaceWithText ("old"));
+
+    // The name of a file that is there, twice: NO chooses again, YES takes it.
+    juce::StringArray titles;
+    DesktopUser::whenModal ([&titles]
+                            {
+                                for (const auto& key : { escapeKey, returnKey })
+                                {
+                                    auto* chooser = DesktopUser::waitForWindow<juce::FileChooserDialogBox>();
+
+                                    if (chooser == nullptr)
+                                        return;
+
+                                    type (*chooser, "bank.syx");
+                                    press (*chooser, returnKey);
+
+                                    // A confirmation's buttons never take the keyboard: its box has it.
+                                    pumpUntil ([]
+                                               { auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+                                                 return box != nullptr && box->isShowing(); });
+                                    auto* question = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+
+                                    if (question == nullptr)
+                                        return;
+
+                                    titles.add (question->getName());
+                                    press (*question, key);
+                                } });
+
+    const auto chosen = awaitAnswer<std::optional<juce::File>> ([&] (auto answered)
+                                                                { rig.dialogs.chooseFileToSave ("Save", folder.getChildFile ("MINE.vandorium"), "*.vandorium;*.syx", answered); });
+    EXPECT_EQ (titles.joinIntoString ("|"), "Confirmation|Confirmation");
+    ASSERT_TRUE (chosen.has_value() && chosen->has_value());
+    EXPECT_EQ ((*chosen)->getFileName(), "bank.syx");
+}
+
 TEST (Keyboard, BoxesOpenCentredOverTheirWindow)
 {
     DesktopRig rig;

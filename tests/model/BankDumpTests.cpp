@@ -1,6 +1,9 @@
 #include "model/BankDump.h"
 #include "model/BankDumpFile.h"
 #include "model/PresetFields.h"
+#include "support/BuiltFiles.h"
+#include "support/ExtremePresets.h"
+#include "support/GarbledBankDumps.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +86,18 @@ BXVandoriumPreset expectedAfterRoundTrip (BXVandoriumPreset p)
 
     return p;
 }
+/** A dump of default presets with one word of one slot's block set, packed
+    as the instrument packs it: every byte where a packed block has it.
+*/
+std::vector<juce::uint8> withWord (int slot, size_t word, juce::uint16 value)
+{
+    auto payload = bytesOf (GarbledBankDumps::intact());
+    auto* block = payload.data() + BankDump::headerSize + slot * BankDump::slotSize;
+    auto words = PresetDataBlock::unpack (block);
+    words[word] = value;
+    PresetDataBlock::pack (words, block);
+    return payload;
+}
 } // namespace
 
 TEST (BankDump, EncodesThirtyTwoSlotsWithHeaderAndTrailers)
@@ -160,7 +175,10 @@ TEST (BankDump, ShortOrMissingDataGivesNoBank)
     const auto payload = bytesOf (encodeBankDump (numberedPresets (32)));
 
     for (size_t length : { (size_t) 0, (size_t) 1, (size_t) 22, (size_t) 200, payload.size() - 207, payload.size() - 25 })
+    {
         EXPECT_FALSE (decodeBankDump (payload.data(), length).has_value()) << "length " << length;
+        EXPECT_TRUE (BankDump::decode (payload.data(), length).cutShort) << "length " << length;
+    }
 
     // Only the last block's trailer may be missing.
     EXPECT_TRUE (decodeBankDump (payload.data(), payload.size() - 24).has_value());
@@ -227,4 +245,96 @@ TEST (BankDump, ABankFileWithTwoDumpsIsToldAsSuch)
     const auto doubled = BankDumpFile::decode (two.getData(), two.getSize(), "two.syx");
     EXPECT_FALSE (doubled.ok());
     EXPECT_EQ (doubled.problem, "two.syx holds more than one SysEx message; a bank file holds one bank dump.\n(A second message starts at byte " + juce::String ((int) one.getSize() + 1) + ".)");
+}
+
+TEST (BankDump, GarbledDumpsAreRefusedWithTheReason)
+{
+    const auto intact = bytesOf (GarbledBankDumps::intact());
+
+    auto otherTrailer = intact;
+    otherTrailer[BankDump::headerSize + BankDump::slotSize - 1] = 0x02;
+
+    auto moreAfterTheEnd = intact;
+    moreAfterTheEnd.insert (moreAfterTheEnd.end(), { 0x05, 0x05 });
+
+    auto presetDumpHeader = intact;
+    presetDumpHeader[2] = 0x04;
+
+    const struct
+    {
+        const char* what;
+        std::vector<juce::uint8> dump;
+        const char* reason;
+    } cases[] = {
+        { "a byte of slot 15 lost", bytesOf (GarbledBankDumps::withByteLost()), "slot 15 is garbled: byte " },
+        { "noise after the header", bytesOf (GarbledBankDumps::noiseAfterHeader()), "slot 1 is garbled: byte 1 of its block is 0x7F, which no packed preset holds there" },
+        { "a list value beyond its list", withWord (2, 16, 30), "slot 3 holds scale 30, outside 0 to 21" },
+        // Values that a field's type would cut back into its range.
+        { "pitch correction beyond a byte", withWord (4, 18, 40000), "slot 5 holds pitchCorrection 310, outside 0 to 127" },
+        { "a wavetable number that wraps", withWord (0, 42, 65533), "slot 1 holds waveform 65536, outside 0 to 6" },
+        { "a signed word beyond its range", withWord (31, 47, 0x4000), "slot 32 holds volumeFilterResonance 73728, outside 0 to 16383" },
+        { "a trailer that ends with 02", otherTrailer, "slot 1 is garbled: its trailer ends with 0x02 where 0x01 belongs" },
+        { "bytes after the last trailer", moreAfterTheEnd, "2 bytes follow the last slot's trailer" },
+        { "a preset dump's header", presetDumpHeader, "it does not start with the bank dump header" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto decoded = BankDump::decode (c.dump.data(), c.dump.size());
+        EXPECT_FALSE (decoded.ok()) << c.what;
+        EXPECT_FALSE (decoded.cutShort) << c.what;
+        EXPECT_TRUE (decoded.problem.startsWith (c.reason)) << c.what << ": " << decoded.problem;
+    }
+
+    // A file tells it as damage, the plain words first.
+    const auto lost = GarbledBankDumps::withByteLost();
+    const auto file = BankDumpFile::decode (lost.getData(), lost.getSize(), "lost.syx");
+    EXPECT_FALSE (file.tooShort);
+    EXPECT_TRUE (file.problem.startsWith ("lost.syx is a damaged bank file.\n(Slot 15 is garbled: byte ")) << file.problem;
+}
+
+TEST (BankDump, EveryDumpTheEditorWritesReadsBack)
+{
+    std::vector<std::vector<BXVandoriumPreset>> banks;
+
+    // The factory libraries, 32 presets at a time.
+    for (const auto* name : { "EDITOR FACTORY.vandorium", "VANDORIUM FACTORY.vandorium" })
+    {
+        const BXVandoriumLibrary factory (builtFile (VANDORIUM_BUILT_RESOURCES).getChildFile (name).getFullPathName(), true);
+        ASSERT_GE (factory.presets.size(), 32u) << name;
+
+        for (size_t first = 0; first < factory.presets.size(); first += 32)
+            banks.emplace_back (factory.presets.begin() + (std::ptrdiff_t) first, factory.presets.begin() + (std::ptrdiff_t) std::min (first + 32, factory.presets.size()));
+    }
+
+    // Every field at both ends of its range.
+    const auto extremes = extremePresets();
+
+    for (size_t first = 0; first < extremes.size(); first += 32)
+        banks.emplace_back (extremes.begin() + (std::ptrdiff_t) first, extremes.begin() + (std::ptrdiff_t) std::min (first + 32, extremes.size()));
+
+    for (const auto& presets : banks)
+    {
+        const auto written = BankDumpFile::encode (presets);
+        const auto read = BankDumpFile::decode (written.getData(), written.getSize(), "bank.syx");
+        ASSERT_TRUE (read.ok()) << read.problem;
+
+        for (size_t i = 0; i < presets.size(); ++i)
+            EXPECT_EQ (read.presets[i], expectedAfterRoundTrip (presets[i])) << presets[i].name;
+    }
+
+    // A hand-edited library may hold values no control reaches: written as
+    // the nearest the instrument takes, so the dump still reads.
+    BXVandoriumPreset wild;
+    wild.scale = 30;
+    wild.waveform = 9;
+    wild.transpose = 200;
+    wild.delayTime = 20000;
+    const auto payload = encodeBankDump (std::vector<BXVandoriumPreset> (32, wild));
+    const auto decoded = BankDump::decode (static_cast<const juce::uint8*> (payload.getData()), payload.getSize());
+    ASSERT_TRUE (decoded.ok()) << decoded.problem;
+    EXPECT_EQ (decoded.bank->presets[7].scale, 21);
+    EXPECT_EQ (decoded.bank->presets[7].waveform, 6);
+    EXPECT_EQ (decoded.bank->presets[7].transpose, 127);
+    EXPECT_EQ (decoded.bank->presets[7].delayTime, 13695);
 }

@@ -94,6 +94,10 @@ TEST (WriteTargets, EachKindOfTargetIsReplacedWrittenThroughOrRefusedWithItsReas
         { "a name of 220 characters", [] (const juce::File&)
           { return true; },
           nullptr },
+        // An ordinary file here; only Windows keeps the name for a device.
+        { "con.vandorium", [] (const juce::File&)
+          { return true; },
+          nullptr },
     };
 
     for (const auto& c : cases)

@@ -32,4 +32,10 @@ TEST (WindowsOnly, WindowsWriteTargets)
                     "(run by the Windows test program under Wine: scripts/build-windows --test)";
 }
 
+TEST (WindowsOnly, WindowsDeviceNames)
+{
+    GTEST_SKIP() << "Windows only: CON, NUL, COM1 and the other device names are ordinary file names here "
+                    "(run by the Windows test program under Wine: scripts/build-windows --test)";
+}
+
 #endif

@@ -54,7 +54,7 @@ TEST (WindowsWriteTargets, EachKindOfTargetIsReplacedOrRefusedWithItsReason)
         { "a read-only file", readOnly, false, "the file is marked read-only", "old" },
         { "a file another program holds", held, false, "another program has the file open", "old" },
         { "a folder", subfolder, false, "it is a folder, not a file", nullptr },
-        { "a device (NUL, a name Windows gives a device in every folder)", folder.getChildFile ("NUL"), false, "it is a device, not a file", nullptr },
+        { "a device (NUL, a name Windows gives a device in every folder)", folder.getChildFile ("NUL"), false, "Windows keeps the name NUL for a device, so no file can be named so", nullptr },
     };
 
     for (const auto& c : cases)

@@ -1,5 +1,6 @@
 #include "model/BankDumpFile.h"
 #include "session/LibraryCatalogue.h"
+#include "support/GarbledBankDumps.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -298,12 +299,16 @@ TEST_F (LibraryCatalogueTest, BankFilesComeInAsNewLibrariesAndGoOutAsThirtyTwoPr
     ASSERT_TRUE (outside.getChildFile ("garbled.syx").replaceWithData (garbled.getData(), garbled.getSize()));
     ASSERT_TRUE (outside.getChildFile ("text.syx").replaceWithText ("hello"));
     outside.getChildFile ("folder.syx").createDirectory();
+    ASSERT_TRUE (outside.getChildFile ("lost.syx").replaceWithData (GarbledBankDumps::withByteLost().getData(), GarbledBankDumps::withByteLost().getSize()));
+    ASSERT_TRUE (outside.getChildFile ("noise.syx").replaceWithData (GarbledBankDumps::noiseAfterHeader().getData(), GarbledBankDumps::noiseAfterHeader().getSize()));
 
     const std::pair<const char*, const char*> refusals[] = {
         { "short.syx", "short.syx is cut short: it cannot hold 32 presets. No library was created.\n(It has " },
         { "garbled.syx", "garbled.syx is a damaged bank file. No library was created.\n(Byte 3001, 0x90, cannot" },
         { "text.syx", "text.syx is not a Vandorium bank file. No library was created.\n(It does not start with the bank dump header.)" },
         { "folder.syx", "is a folder" },
+        { "lost.syx", "lost.syx is a damaged bank file. No library was created.\n(Slot 15 is garbled" },
+        { "noise.syx", "noise.syx is a damaged bank file. No library was created.\n(Slot 1 is garbled" },
         { "missing.syx", "could not be read" },
     };
 

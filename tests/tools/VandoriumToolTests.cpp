@@ -1,68 +1,12 @@
 #include "model/BXVandoriumLibrary.h"
 #include "model/BankDump.h"
 #include "session/LibraryCatalogue.h"
-#include "support/BuiltFiles.h"
 #include "support/TempFolder.h"
+#include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-namespace
-{
-struct ToolResult
-{
-    int exitCode = -1;
-    juce::String output;
-};
-
-ToolResult runTool (const juce::StringArray& arguments, int streams = juce::ChildProcess::wantStdOut)
-{
-    juce::StringArray command { builtFile (VANDORIUM_TOOL_PATH).getFullPathName() };
-    command.addArray (arguments);
-
-    juce::ChildProcess process;
-
-    // Only standard output by default: debug builds print a banner on
-    // standard error.
-    if (! process.start (command, streams))
-        return {};
-
-    ToolResult result;
-    result.output = process.readAllProcessOutput();
-    process.waitForProcessToFinish (10000);
-
-    // On Windows the framework stops reading when it finds the process gone,
-    // which may be before it has read the last of the output.
-    result.output += process.readAllProcessOutput();
-    result.exitCode = (int) process.getExitCode();
-    return result;
-}
-
-class VandoriumToolTest : public testing::Test
-{
-protected:
-    juce::String path (const juce::String& fileName) const { return temp.getRoot().getChildFile (fileName).getFullPathName(); }
-
-    BXVandoriumLibrary writeLibrary (const juce::String& fileName, int count) const
-    {
-        BXVandoriumLibrary library (path (fileName), false);
-
-        for (int i = 0; i < count; ++i)
-        {
-            BXVandoriumPreset preset;
-            preset.name = "SOUND " + juce::String (i + 1);
-            preset.scanRate = (juce::uint16) (i + 1);
-            library.presets.push_back (preset);
-        }
-
-        library.save();
-        return library;
-    }
-
-    TempFolder temp;
-};
-} // namespace
 
 TEST_F (VandoriumToolTest, ListsLibrariesAndBankDumpsAsTheEditorNumbersThem)
 {

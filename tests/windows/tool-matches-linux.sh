@@ -34,7 +34,9 @@ for factory in "EDITOR FACTORY" "VANDORIUM FACTORY"; do
     wine "$windows" to-syx "$library" "$work/windows.syx" > /dev/null
     same "$work/linux.syx" "$work/windows.syx" "to-syx $factory"
 
-    # Back from the bank file: the library file and the listing of the bank.
+    # Back from the bank file: the library file and the listing of the bank
+    # (from-syx keeps a library already there, so last round's go first).
+    rm -f "$work/linux-bank.vandorium" "$work/windows-bank.vandorium"
     "$linux" from-syx "$work/linux.syx" "$work/linux-bank.vandorium" > /dev/null
     wine "$windows" from-syx "$work/linux.syx" "$work/windows-bank.vandorium" > /dev/null
     same "$work/linux-bank.vandorium" "$work/windows-bank.vandorium" "from-syx $factory"
