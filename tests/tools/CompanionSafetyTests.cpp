@@ -184,7 +184,14 @@ TEST_F (VandoriumToolTest, NamesInMessagesPrintAsInListings)
         const auto result = runTool (c.arguments, bothStreams);
         EXPECT_TRUE (result.output.contains (c.shown)) << result.output;
         EXPECT_FALSE (result.output.containsChar (0x1b)) << result.output;
-        EXPECT_EQ (juce::StringArray::fromLines (result.output.trimEnd()).size(), c.arguments[0] == "frobnicate" + odd ? 2 : 1) << result.output;
+        // One line each (the unknown command adds the usage line); a debug
+        // build of the framework names itself on a line of its own first.
+        int lines = 0;
+
+        for (const auto& line : juce::StringArray::fromLines (result.output.trimEnd()))
+            lines += line.startsWith ("JUCE v") ? 0 : 1;
+
+        EXPECT_EQ (lines, c.arguments[0] == "frobnicate" + odd ? 2 : 1) << result.output;
     }
 }
 
