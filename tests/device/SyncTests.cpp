@@ -133,6 +133,11 @@ TEST (Sync, StartUpBankWithoutUsableCacheIsNumberedDefaults)
 
 TEST (Sync, MissingRepliesTimeOutInTheirState)
 {
+    using Fault = SimulatedInstrument::BankDumpFault;
+    const auto dumpWith = [] (Fault fault)
+    { return [fault] (SimulatedInstrument& i)
+      { i.setBankDumpFault (fault); }; };
+
     const struct
     {
         const char* description;
@@ -148,18 +153,10 @@ TEST (Sync, MissingRepliesTimeOutInTheirState)
         { "no bank dump", [] (SimulatedInstrument& i)
           { i.setAnswerLimit (2); },
           DeviceLink::SyncState::bankRequested },
-        { "short bank dump", [] (SimulatedInstrument& i)
-          { i.setBankDumpFault (SimulatedInstrument::BankDumpFault::shortDump); },
-          DeviceLink::SyncState::bankRequested },
-        { "garbled bank dump", [] (SimulatedInstrument& i)
-          { i.setBankDumpFault (SimulatedInstrument::BankDumpFault::garbled); },
-          DeviceLink::SyncState::bankRequested },
-        { "bank dump with a byte lost", [] (SimulatedInstrument& i)
-          { i.setBankDumpFault (SimulatedInstrument::BankDumpFault::byteLost); },
-          DeviceLink::SyncState::bankRequested },
-        { "bank dump of noise after its header", [] (SimulatedInstrument& i)
-          { i.setBankDumpFault (SimulatedInstrument::BankDumpFault::noise); },
-          DeviceLink::SyncState::bankRequested },
+        { "short bank dump", dumpWith (Fault::shortDump), DeviceLink::SyncState::bankRequested },
+        { "garbled bank dump", dumpWith (Fault::garbled), DeviceLink::SyncState::bankRequested },
+        { "bank dump with a byte lost", dumpWith (Fault::byteLost), DeviceLink::SyncState::bankRequested },
+        { "bank dump of noise after its header", dumpWith (Fault::noise), DeviceLink::SyncState::bankRequested },
     };
 
     for (const auto& c : cases)

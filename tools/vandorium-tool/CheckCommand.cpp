@@ -68,13 +68,10 @@ int repairCommand (const juce::File& file)
 
 int checkCommand (const juce::StringArray& args)
 {
-    auto files = args;
-    const auto repair = takeOption (files, "--repair");
+    const auto [file, repair, refusal] = oneFile (args, "--repair", "check");
 
-    if (files.size() != 1)
-        return usageError ("check takes one FILE", "check");
-
-    const auto file = argumentFile (files[0]);
+    if (refusal >= 0)
+        return refusal;
 
     if (repair)
         return repairCommand (file);

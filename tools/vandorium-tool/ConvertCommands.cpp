@@ -44,13 +44,11 @@ InputAndOutput inputAndOutput (const juce::StringArray& files, const char* input
 
 int listCommand (const juce::StringArray& args)
 {
-    auto files = args;
-    const auto json = takeOption (files, "--json");
+    const auto [file, json, refusal] = oneFile (args, "--json", "list");
 
-    if (files.size() != 1)
-        return usageError ("list takes one FILE", "list");
+    if (refusal >= 0)
+        return refusal;
 
-    const auto file = argumentFile (files[0]);
     juce::String error;
     const auto loaded = loadAny (file, error);
 

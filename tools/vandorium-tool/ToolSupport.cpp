@@ -71,6 +71,17 @@ juce::File argumentFile (const juce::String& argument)
     return juce::File::getCurrentWorkingDirectory().getChildFile (argument);
 }
 
+OneFile oneFile (const juce::StringArray& args, const char* option, const std::string& command)
+{
+    auto files = args;
+    const auto given = takeOption (files, option);
+
+    if (files.size() != 1)
+        return { {}, given, usageError (juce::String (command) + " takes one FILE", command) };
+
+    return { argumentFile (files[0]), given };
+}
+
 juce::String outputProblem (const juce::File& output)
 {
     if (! output.getParentDirectory().isDirectory())

@@ -46,6 +46,18 @@ bool takeOption (juce::StringArray& args, const char* option);
 /** The file an argument names, from the working folder. */
 juce::File argumentFile (const juce::String& argument);
 
+/** The FILE of a command that takes one, and whether its option was
+    given; or the exit status of a usage error (refusal >= 0).
+*/
+struct OneFile
+{
+    juce::File file;
+    bool option = false;
+    int refusal = -1;
+};
+
+OneFile oneFile (const juce::StringArray& args, const char* option, const std::string& command);
+
 /** Why the command may not write OUT, or empty: its folder must be there
     (none is made), and OUT must be something a write may replace.
 */
