@@ -139,6 +139,10 @@ void DeviceLink::timerCallback()
 
 void DeviceLink::advanceSync()
 {
+    // A new run: what an earlier one refused is no longer news.
+    if (syncState.load() == idle)
+        refusedBankReason = {};
+
     advanceFrom (syncState.load());
 }
 
@@ -227,12 +231,18 @@ void DeviceLink::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMe
     }
     else if (state == bankRequested && DeviceMessages::isBankDump (message))
     {
-        auto bank = decodeBankDump (message.getSysExData(), (size_t) message.getSysExDataSize());
+        auto decoded = BankDump::decode (message.getSysExData(), (size_t) message.getSysExDataSize());
 
-        // A dump too short for 32 slots never replaces the bank; the
-        // time-out reports the failed run.
-        if (! bank.has_value())
+        // A dump cut short or garbled never replaces the bank; the time-out
+        // reports the failed run, with what was wrong with the dump.
+        if (! decoded.ok())
+        {
+            runOnMessageThread ([this, why = decoded.problem]
+                                { refusedBankReason = why; });
             return;
+        }
+
+        auto& bank = decoded.bank;
 
         // An answer in time stays in time while it is handed over.
         syncElapsedMs = 0;

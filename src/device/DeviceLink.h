@@ -142,6 +142,11 @@ public:
     */
     const juce::String& getFirmwareVersion() const noexcept { return firmwareVersion; }
 
+    /** Why the last bank dump of this run was refused ("slot 15 is garbled:
+        ..."), or empty; read on the message thread when the run times out.
+    */
+    const juce::String& getRefusedBankReason() const noexcept { return refusedBankReason; }
+
     //==============================================================================
     juce::File getCacheFile() const;
     DeviceSender& getSender() noexcept { return sender; }
@@ -177,6 +182,7 @@ private:
     DevicePorts& ports;
     const EditorSettings& settings;
     juce::String firmwareVersion;
+    juce::String refusedBankReason;
     DeviceSender sender;
     Listeners<Listener> listeners;
     std::atomic<int> syncState { (int) SyncState::startingUp };

@@ -519,7 +519,13 @@ void EditorSession::syncStateChanged (DeviceLink::SyncState state)
 
 void EditorSession::syncTimedOut (DeviceLink::SyncState state)
 {
-    services.dialogs.showNotice ("Sync Error", juce::String::formatted ("Timeout (error : %d)", (int) state));
+    auto message = juce::String::formatted ("Timeout (error : %d)", (int) state);
+
+    if (const auto& why = link.getRefusedBankReason(); state == DeviceLink::SyncState::bankRequested && why.isNotEmpty())
+        message << "\n\nThe Vandorium's presets arrived damaged and were not taken (" << why
+                << ").\nThe editor's copy of the bank is unchanged: press Sync to try again.";
+
+    services.dialogs.showNotice ("Sync Error", message);
 }
 
 void EditorSession::bankReplaced (DeviceLink::BankChange change)

@@ -5,6 +5,7 @@
 #include "model/SafeFileWriter.h"
 #include "model/Utf8Text.h"
 #include "model/XmlFile.h"
+#include "platform/FileIdentity.h"
 
 namespace
 {
@@ -386,8 +387,15 @@ LibraryCatalogue::Outcome LibraryCatalogue::exportLibrary (int row, const juce::
     const auto source = fileForPath (libraries[(size_t) row].getFilePath());
     const auto target = exportTargetFor (chosen);
 
-    if (target == source)
+    // The library's own file by any path (a link, a second name): a copy has
+    // nothing to do, and a bank file there would replace the library.
+    if (target == source || FileIdentity::same (target, source))
+    {
+        if (isBankFile (target))
+            return { false, target.getFullPathName() + " is the library's own file: a bank file there would replace the library. Choose another name.", row };
+
         return { true, {}, row };
+    }
 
     if (isBankFile (target))
     {

@@ -7,6 +7,27 @@
 
 #include <map>
 
+TEST (EditorSession, ADamagedBankDumpIsToldWithItsReasonAndChangesNothing)
+{
+    EditorTestRig rig;
+    const auto before = rig.session->getBank().presets;
+    const auto cacheBefore = rig.session->getLink().getCacheFile().loadFileAsString();
+    rig.instrument.setBankDumpFault (SimulatedInstrument::BankDumpFault::byteLost);
+    rig.session->advanceSync();
+    ASSERT_TRUE (pumpUntil ([&rig]
+                            { return rig.session->getLink().getSyncState() == DeviceLink::SyncState::bankRequested && rig.instrument.isIdle()
+                                     && rig.session->getLink().getRefusedBankReason().isNotEmpty(); }));
+
+    for (int i = 0; i < 50; ++i)
+        rig.session->timerTick();
+
+    const auto notices = rig.dialogs.ofKind ("notice");
+    ASSERT_EQ (notices.size(), 1u);
+    EXPECT_TRUE (notices[0].message.startsWith ("Timeout (error : 4)\n\nThe Vandorium's presets arrived damaged and were not taken (slot 15 is garbled")) << notices[0].message;
+    EXPECT_EQ (rig.session->getBank().presets, before);
+    EXPECT_EQ (rig.session->getLink().getCacheFile().loadFileAsString(), cacheBefore);
+}
+
 TEST (EditorSession, TimeOutsAndConnectionChangesReachTheUserAsNotices)
 {
     EditorTestRig rig;

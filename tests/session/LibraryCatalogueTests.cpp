@@ -325,3 +325,20 @@ TEST_F (LibraryCatalogueTest, BankFilesComeInAsNewLibrariesAndGoOutAsThirtyTwoPr
 
     EXPECT_EQ (folder().findChildFiles (juce::File::findFiles, false).size(), filesBefore);
 }
+
+TEST_F (LibraryCatalogueTest, SaveNeverWritesABankFileOverTheLibraryByAnotherName)
+{
+    writeLibrary ("OWN", 40);
+    const auto library = folder().getChildFile ("OWN.vandorium");
+    const auto before = library.loadFileAsString();
+    const auto link = temp.getRoot().getChildFile ("own.syx");
+
+    if (! library.createSymbolicLink (link, true))
+        GTEST_SKIP() << "this system makes no symbolic links here";
+
+    auto c = catalogue();
+    const auto outcome = c.exportLibrary (c.rowOf ("OWN"), link);
+    EXPECT_FALSE (outcome.done);
+    EXPECT_TRUE (outcome.error.contains ("is the library's own file")) << outcome.error;
+    EXPECT_EQ (library.loadFileAsString(), before);
+}
