@@ -112,7 +112,11 @@ LibraryManagerComponent::LibraryManagerComponent (EditorSession& s)
     catalogue.onRenamed = [this] (const juce::String& oldName, const juce::String& newName)
     { session.libraryRenamed (oldName, newName); };
 
+    // The library the window opens on is marked if damaged; the question
+    // waits for the user's own choice, so it never stands before the window.
+    askAboutDamage = false;
     showLibraries (catalogue.rowOf (session.getSettings().currentLibraryName));
+    askAboutDamage = true;
     FocusOutlines::enable (*this);
 }
 
@@ -260,7 +264,7 @@ void LibraryManagerComponent::librarySelected (BXVandoriumLibrary* library)
     // An unreadable library is not an empty one: say so, and offer the rescue.
     const auto row = selectedLibraryRow();
 
-    if (const auto problem = catalogue.problemOf (row); problem.isNotEmpty() && catalogue.isUserLibrary (row))
+    if (const auto problem = catalogue.problemOf (row); askAboutDamage && problem.isNotEmpty() && catalogue.isUserLibrary (row))
         offerRepair (catalogue.identityOf (row), problem);
 }
 

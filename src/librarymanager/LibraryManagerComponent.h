@@ -74,6 +74,7 @@ private:
 
     EditorSession& session;
     LibraryCatalogue catalogue;
+    bool askAboutDamage = true;
     LibraryHistory history; // its deleted libraries' files go when the manager closes
     BXVandoriumLibrary noLibrary; // what the presets list shows with no library selected
 

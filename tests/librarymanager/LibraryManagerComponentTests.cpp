@@ -509,7 +509,11 @@ TEST (LibraryManager, DamagedEntriesAreToldAndRepairDropsThemKeepingTheOriginal)
     text = text.replace ("</Presets>", "\t<Preset name=\"HURT\" data=\"" + data.replaceSection (4, 1, "!") + "\" />\r\n</Presets>");
     const juce::File file (rig.settings.libraryFolder + "SCARRED.vandorium");
     ASSERT_TRUE (file.replaceWithText (text));
+
+    // Opening on it marks it and asks nothing before the window shows.
+    rig.session->getSettings().currentLibraryName = "SCARRED";
     rig.manager = std::make_unique<LibraryManagerComponent> (*rig.session);
+    EXPECT_TRUE (rig.dialogs.ofKind ("choose").empty());
 
     const auto row = [&rig]
     {
@@ -524,6 +528,7 @@ TEST (LibraryManager, DamagedEntriesAreToldAndRepairDropsThemKeepingTheOriginal)
     ASSERT_GE (row, 0);
 
     rig.dialogs.choices = { 1 };
+    rig.libraries().deselectAllRows();
     rig.libraries().selectRow (row);
     ASSERT_EQ (rig.dialogs.ofKind ("choose").size(), 1u);
     EXPECT_TRUE (rig.dialogs.ofKind ("choose")[0].message.startsWith ("The library 'SCARRED' could not be read in full: its file holds 1 entry the editor cannot read"))
