@@ -387,8 +387,9 @@ void EditorSession::libraryRenamed (const juce::String& oldName, const juce::Str
 
 void EditorSession::showStartUpNotices()
 {
-    for (const auto& notice : startUpNotices)
-        services.dialogs.showNotice (notice.title, notice.text);
+    // The newest box opens on top: the last first, so they read in order.
+    for (auto notice = startUpNotices.rbegin(); notice != startUpNotices.rend(); ++notice)
+        services.dialogs.showNotice (notice->title, notice->text);
 
     startUpNotices.clear();
 }
