@@ -41,17 +41,7 @@ bool processIsGone (const juce::String& fileName)
 {
     // ".NAME.PID-RANDOM.vdtmp"
     const auto stem = fileName.dropLastCharacters ((int) std::strlen (temporaryFileSuffix));
-    const auto pidText = stem.fromLastOccurrenceOf (".", false, false).upToFirstOccurrenceOf ("-", false, false);
-
-    if (pidText.isEmpty() || ! pidText.containsOnly ("0123456789") || pidText.length() > 9)
-        return true;
-
-    const auto pid = (juce::uint32) pidText.getLargeIntValue();
-
-    if (pid == ProcessIdentity::current())
-        return false;
-
-    return ! ProcessIdentity::isRunning (pid);
+    return ProcessIdentity::hasEnded (stem.fromLastOccurrenceOf (".", false, false).upToFirstOccurrenceOf ("-", false, false));
 }
 } // namespace
 

@@ -17,13 +17,7 @@ constexpr const char* keptAsideMark = ".deleted-";
 bool keeperIsGone (const juce::String& fileName)
 {
     const auto tail = fileName.fromLastOccurrenceOf (keptAsideMark, false, false);
-    const auto pidText = tail.upToFirstOccurrenceOf ("-", false, false);
-
-    if (! tail.containsChar ('-') || pidText.isEmpty() || ! pidText.containsOnly ("0123456789") || pidText.length() > 9)
-        return true;
-
-    const auto pid = (juce::uint32) pidText.getLargeIntValue();
-    return pid != ProcessIdentity::current() && ! ProcessIdentity::isRunning (pid);
+    return ! tail.containsChar ('-') || ProcessIdentity::hasEnded (tail.upToFirstOccurrenceOf ("-", false, false));
 }
 
 juce::String folderProblem (const juce::File& folder)
