@@ -155,6 +155,8 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
     menuBar = std::make_unique<MenuBar> (*mainComponent);
     mainComponent->onOpenLibraryManager() = [this]
     { LibraryManagerDialog::open (*session, mainComponent); };
+    mainComponent->onQuit() = [this]
+    { closeButtonPressed(); };
     setContentOwned (mainComponent, true);
     setUsingNativeTitleBar (true);
 
@@ -165,6 +167,12 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
     // The shortcuts also when the keyboard is on the window itself (after a
     // dialog closed, before anything inside was clicked).
     addKeyListener (mainComponent->getCommandManager().getKeyMappings());
+
+    menuKeys = std::make_unique<MenuBarKeys> (menuBar->getMenuBarNames(), [this] (int index)
+                                              {
+                                                  if (auto* bar = dynamic_cast<juce::MenuBarComponent*> (getMenuBarComponent()))
+                                                      bar->showMenu (index); });
+    addKeyListener (menuKeys.get());
 
     if (auto* bar = getMenuBarComponent())
         bar->setLookAndFeel (&menuBarLook);
@@ -199,6 +207,7 @@ VandoriumEditorApplication::MainWindow::~MainWindow()
         bar->setLookAndFeel (nullptr);
 
     removeKeyListener (mainComponent->getCommandManager().getKeyMappings());
+    removeKeyListener (menuKeys.get());
     setMenuBar (nullptr, 0);
     menuBar = nullptr; // it watches the content's commands
 
@@ -233,19 +242,16 @@ void VandoriumEditorApplication::MainWindow::paintOverChildren (juce::Graphics&)
                                      { MemoryTrim::returnFreedMemory(); });
 }
 
+void VandoriumEditorApplication::MainWindow::modifierKeysChanged (const juce::ModifierKeys& mods)
+{
+    menuKeys->modifiersChanged (mods);
+    juce::DocumentWindow::modifierKeysChanged (mods);
+}
+
 void VandoriumEditorApplication::MainWindow::closeButtonPressed()
 {
-    // A preset whose save failed is only here: closing would lose it.
-    if (const auto question = session->quitQuestion(); question.isNotEmpty())
-    {
-        session->getDialogs().confirm (question, guard ([] (bool yes)
-                                                        {
-                                                            if (yes)
-                                                                juce::JUCEApplication::getInstance()->systemRequestedQuit(); }));
-        return;
-    }
-
-    juce::JUCEApplication::getInstance()->systemRequestedQuit();
+    session->askToQuit ([]
+                        { juce::JUCEApplication::getInstance()->systemRequestedQuit(); });
 }
 
 //==============================================================================
@@ -260,22 +266,35 @@ juce::PopupMenu VandoriumEditorApplication::MainWindow::MenuBar::getMenuForIndex
 {
     auto& commands = mainComponent.getCommandManager();
     juce::PopupMenu menu;
-
-    if (index == 1)
+    const auto add = [&] (std::initializer_list<int> ids)
     {
-        menu.addCommandItem (&commands, EditorCommands::undo);
-        menu.addCommandItem (&commands, EditorCommands::redo);
-        menu.addSeparator();
-        menu.addCommandItem (&commands, EditorCommands::compare);
-        return menu;
+        if (menu.getNumItems() > 0)
+            menu.addSeparator();
+
+        for (auto id : ids)
+            menu.addCommandItem (&commands, id);
+    };
+
+    using namespace EditorCommands;
+
+    if (index == 0)
+    {
+        add ({ savePreset, quickSavePreset, deletePreset, syncBank });
+        add ({ openLibraryManager });
+        add ({ showSettings, showQuickStartGuide });
+        add ({ openWebsite });
+        add ({ EditorCommands::quit });
+    }
+    else if (index == 1)
+    {
+        add ({ undo, redo });
+        add ({ compare });
+    }
+    else
+    {
+        add ({ showQuickStartGuide, openWebsite });
+        add ({ showAbout });
     }
 
-    menu.addCommandItem (&commands, EditorCommands::savePreset);
-    menu.addCommandItem (&commands, EditorCommands::openLibraryManager);
-    menu.addSeparator();
-    menu.addCommandItem (&commands, EditorCommands::showSettings);
-    menu.addCommandItem (&commands, EditorCommands::showQuickStartGuide);
-    menu.addSeparator();
-    menu.addCommandItem (&commands, EditorCommands::openWebsite);
     return menu;
 }

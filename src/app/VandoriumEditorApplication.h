@@ -2,6 +2,7 @@
 
 #include "ConnectionCheck.h"
 #include "DeviceEnvironment.h"
+#include "MenuBarKeys.h"
 #include "ProcessExit.h"
 #include "platform/QuitRequests.h"
 #include "appearance/DefaultLook.h"
@@ -42,19 +43,21 @@ public:
 
         void closeButtonPressed() override;
         void paintOverChildren (juce::Graphics&) override;
+        void modifierKeysChanged (const juce::ModifierKeys& mods) override;
 
         MainComponent& getMainComponent() const { return *mainComponent; }
 
-        /** The menu bar's model, from the window's commands: "Menu" (save,
-            the library manager, the settings, the guide, the maker's
-            website) and "Edit" (undo, redo, compare), with their shortcuts.
+        /** The menu bar's model, from the window's commands: "Menu" (the
+            preset and instrument commands, the library manager, the
+            settings, the guide, the maker's website, quit), "Edit" (undo,
+            redo, compare) and "Help", with their shortcuts.
         */
         class MenuBar final : public juce::MenuBarModel
         {
         public:
             explicit MenuBar (MainComponent& main);
 
-            juce::StringArray getMenuBarNames() override { return { "Menu", "Edit" }; }
+            juce::StringArray getMenuBarNames() override { return { "Menu", "Edit", "Help" }; }
             juce::PopupMenu getMenuForIndex (int topLevelMenuIndex, const juce::String& menuName) override;
             void menuItemSelected (int, int) override {}
 
@@ -72,6 +75,7 @@ public:
         HelpCommands help;
         MenuBarLook menuBarLook;
         std::unique_ptr<MenuBar> menuBar;
+        std::unique_ptr<MenuBarKeys> menuKeys;
         MainComponent* mainComponent = nullptr; // owned by the window as its content
         std::unique_ptr<ConnectionCheckTarget> connectionTarget;
         std::unique_ptr<ConnectionCheck> connectionCheck;

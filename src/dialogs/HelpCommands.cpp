@@ -1,6 +1,7 @@
 #include "HelpCommands.h"
 
 #include "QuickStartDialog.h"
+#include "model/BuildInfo.h"
 #include "SettingsDialog.h"
 
 HelpCommands::HelpCommands (Services s)
@@ -62,6 +63,20 @@ void HelpCommands::showQuickStartGuide (juce::Component* centreAround, std::func
 void HelpCommands::openMakerWebsite()
 {
     open (makerWebsite, "the maker's website");
+}
+
+juce::String HelpCommands::aboutText() const
+{
+    const auto firmware = services.firmwareVersion != nullptr ? services.firmwareVersion() : juce::String();
+    return juce::String (BuildInfo::productName) + " " + BuildInfo::version + "\n"
+           + "The editor and librarian of the Brax Vandorium.\n\n"
+           + (firmware.isNotEmpty() ? "Vandorium firmware: " + firmware : juce::String ("The Vandorium's firmware version shows here after a Sync.")) + "\n"
+           + "Presets: " + services.settings.libraryFolder;
+}
+
+void HelpCommands::showAbout (const juce::String& title)
+{
+    services.dialogs.showNotice (title, aboutText());
 }
 
 void HelpCommands::openManual (const juce::String& fileName)

@@ -46,6 +46,12 @@ public:
 
     void openMakerWebsite();
 
+    /** A box with the editor's name and version, and the instrument's
+        firmware version once a Sync has read it.
+    */
+    void showAbout (const juce::String& title);
+    juce::String aboutText() const;
+
     /** Opens a manual from the resource folder with the desktop's viewer. */
     void openManual (const juce::String& fileName);
 

@@ -135,8 +135,12 @@ void JuceUserDialogs::choose (const juce::String& title, const juce::String& mes
 {
     auto* window = new ProductAlertWindow (look, title, message, MessageBody::Icon::warning, owner());
 
+    // Escape answers "Cancel" where there is one, else the first button,
+    // which leaves things as they are.
+    const auto escapeAnswer = std::max (0, buttons.indexOf ("Cancel"));
+
     for (int i = 0; i < buttons.size(); ++i)
-        window->addProductButton (buttons[i], i);
+        window->addProductButton (buttons[i], i, i == escapeAnswer ? juce::KeyPress (juce::KeyPress::escapeKey) : juce::KeyPress());
 
     open (window, std::move (onChoice));
 }

@@ -1,6 +1,7 @@
 #include "SettingsDialog.h"
 
 #include "ModalDialogRunner.h"
+#include "appearance/ButtonKeys.h"
 #include "appearance/DesignLayout.h"
 #include "appearance/FocusOutlines.h"
 #include "appearance/ResourceLoader.h"
@@ -25,6 +26,8 @@ SettingsDialog::SettingsDialog (SettingsSwitches& s, const juce::String& firmwar
         toggle->setButtonText ({});
         toggle->addListener (this);
     }
+
+    addKeyListener (&ButtonKeys::shared());
 
     addAndMakeVisible (versionLabel);
     versionLabel.setJustificationType (juce::Justification::centredLeft);

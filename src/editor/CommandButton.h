@@ -4,10 +4,10 @@
 
 #include <functional>
 
-/** An image button that runs its command only for a click made with the
-    pointer over it: a keyboard-triggered click does nothing, so the button
-    never takes the keyboard either (Tab passes it by; no key seems to act
-    on it and then does nothing).
+/** An image button of the header that runs its command for a click made
+    with the pointer over it, or for Return or Space while it has the
+    keyboard. A click the framework reports for any other reason (a button
+    left pressed as the pointer slid off) does nothing.
 */
 class CommandButton final : public juce::ImageButton
 {
@@ -15,7 +15,8 @@ public:
     explicit CommandButton (const juce::String& name)
         : juce::ImageButton (name)
     {
-        setWantsKeyboardFocus (false);
+        setWantsKeyboardFocus (true);
+        setMouseClickGrabsKeyboardFocus (false);
     }
 
     /** Whether a click reported in this state counts. The framework shows a
@@ -36,6 +37,17 @@ public:
     {
         if (onCommand != nullptr && clickCounts (getState(), isMouseOver()))
             onCommand();
+    }
+
+    bool keyPressed (const juce::KeyPress& key) override
+    {
+        if (! key.isKeyCode (juce::KeyPress::returnKey) && ! key.isKeyCode (juce::KeyPress::spaceKey))
+            return false;
+
+        if (isEnabled() && onCommand != nullptr)
+            onCommand();
+
+        return true;
     }
 
 private:

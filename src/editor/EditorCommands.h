@@ -19,7 +19,9 @@ enum ID : juce::CommandID
     undo,
     redo,
     compare,
-    showQuickStartGuide
+    showQuickStartGuide,
+    quit,
+    showAbout
 };
 
 struct Key
@@ -39,18 +41,27 @@ struct Entry
 constexpr int ctrl = juce::ModifierKeys::commandModifier;
 constexpr int shift = juce::ModifierKeys::shiftModifier;
 
+// Each desktop's word for leaving the program.
+#if JUCE_WINDOWS
+constexpr const char* quitName = "Exit";
+#else
+constexpr const char* quitName = "Quit";
+#endif
+
 inline const Entry table[] = {
     { showSettings, "Settings", "Settings", { ',', ctrl }, {} },
     { openWebsite, "Brax Music's Website", "Brax Music Website", {}, {} },
     { openLibraryManager, "Library Manager", "Library Manager", { 'L', ctrl }, {} },
     { savePreset, "Save Preset", "Save the current preset to the current library", { 'S', ctrl }, {} },
-    { deletePreset, "Delete Preset", "Delete the selected preset from the current library", {}, {} },
-    { quickSavePreset, "Quick Save Preset", "Save the current preset to the selected preset on the Vandorium", {}, {} },
-    { syncBank, "Sync", "Synchronize the editor with the Vandorium's library", {}, {} },
+    { deletePreset, "Delete Preset", "Delete the selected preset from the current library", { juce::KeyPress::deleteKey, 0 }, {} },
+    { quickSavePreset, "Quick Save Preset", "Save the current preset to the selected preset on the Vandorium", { 'S', ctrl | shift }, {} },
+    { syncBank, "Sync", "Synchronize the editor with the Vandorium's library", { juce::KeyPress::F5Key, 0 }, { 'R', ctrl } },
     { undo, "Undo", "Undo the last change of the sound", { 'Z', ctrl }, {} },
     { redo, "Redo", "Redo the change undone last", { 'Z', ctrl | shift }, { 'Y', ctrl } },
     { compare, "Compare", "Hear the stored version of the sound, and back to your edit", { 'K', ctrl }, {} },
     { showQuickStartGuide, "Quick Start Guide", "Quick Start Guide", { juce::KeyPress::F1Key, 0 }, {} },
+    { quit, quitName, "Close the editor", { 'Q', ctrl }, {} },
+    { showAbout, "About Vandorium Editor", "The editor's version", {}, {} },
 };
 
 inline const Entry* find (juce::CommandID id)

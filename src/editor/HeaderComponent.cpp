@@ -101,7 +101,8 @@ void HeaderComponent::setUpCommandButton (CommandButton& button, const juce::Str
 
     button.setImages (false, true, true, image, 1.0f, none, {}, 1.0f, none, {}, 1.0f, none, 0.0f);
     button.setTooltip (tooltip);
-    button.setWantsKeyboardFocus (false);
+    // The logos' commands are in the menu too; Tab passes them by.
+    button.setWantsKeyboardFocus (imageName.isNotEmpty());
     button.onCommand = [this, command]
     { commands.invokeDirectly (command, false); };
     addAndMakeVisible (button);

@@ -1,6 +1,7 @@
 #include "MainComponent.h"
 #include "ParameterControls.h"
 
+#include "appearance/ButtonKeys.h"
 #include "appearance/DesignLayout.h"
 #include "appearance/FocusOutlines.h"
 #include "appearance/ProductPalette.h"
@@ -20,6 +21,7 @@ MainComponent::MainComponent (EditorSession& s)
     // The shortcuts work wherever the keyboard is in the window; a text
     // field keeps its own (Ctrl+Z there undoes typing).
     addKeyListener (commandManager.getKeyMappings());
+    addKeyListener (&ButtonKeys::shared());
 
     // Every knob and list reports its mouse here: gestures for the history,
     // and the value under the mouse for the name display.
@@ -56,6 +58,7 @@ MainComponent::MainComponent (EditorSession& s)
     libraryName.setBorderSize ({});
     libraryName.setInterceptsMouseClicks (true, false); // for its tooltip
     addAndMakeVisible (libraryName);
+    addChildComponent (statusLine);
 
     // The basic view's picture, decoded once for both layers; the other
     // views' pictures wait until their view is first shown.
@@ -115,6 +118,7 @@ MainComponent::~MainComponent()
 {
     removeMouseListener (this);
     removeKeyListener (commandManager.getKeyMappings());
+    removeKeyListener (&ButtonKeys::shared());
     commandManager.setFirstCommandTarget (nullptr);
     session.removeListener (this);
     session.getLink().closeDevicePorts();
@@ -237,6 +241,14 @@ bool MainComponent::perform (const InvocationInfo& info)
             if (help != nullptr)
                 help->showQuickStartGuide (this);
             return true;
+        case EditorCommands::quit:
+            if (quitRequested != nullptr)
+                quitRequested();
+            return true;
+        case EditorCommands::showAbout:
+            if (help != nullptr)
+                help->showAbout (EditorCommands::find (EditorCommands::showAbout)->name);
+            return true;
         default:
             return false;
     }
@@ -282,6 +294,10 @@ void MainComponent::resized()
     place (deviceList, "Vandorium Presets");
     place (libraryName, "Library Name");
     header.setBounds (scaled (HeaderComponent::designBounds(), scale));
+
+    // Over the foot of the view, where nothing is controlled.
+    const auto statusArea = scaled ({ 312, 738, 400, 22 }, scale);
+    statusLine.setBounds (statusArea);
 }
 
 void MainComponent::showSelectedView()
@@ -432,6 +448,16 @@ void MainComponent::librarySelectionCleared()
     libraryList.deselectAllRows();
 }
 
+void MainComponent::librarySelectionRestored (int row)
+{
+    const juce::ScopedValueSetter<bool> selecting (selectingForTheSession, true);
+
+    if (row >= 0)
+        libraryList.selectRow (row);
+    else
+        libraryList.deselectAllRows();
+}
+
 void MainComponent::bankReplaced (DeviceLink::BankChange change)
 {
     installListModel (deviceList);
@@ -474,6 +500,11 @@ void MainComponent::historyChanged()
     // The menus read each command's name and state as they open, and a key
     // asks as it is pressed: nothing else needs telling.
     header.showStoredState (session.isModified(), session.isComparing());
+}
+
+void MainComponent::statusReported (const juce::String& text, double progress)
+{
+    statusLine.show (text, progress);
 }
 
 void MainComponent::editRefusedWhileComparing()

@@ -6,6 +6,7 @@
 #include "GlobalViewComponent.h"
 #include "HeaderComponent.h"
 #include "PresetLists.h"
+#include "StatusLine.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "dialogs/HelpCommands.h"
 #include "session/EditorSession.h"
@@ -45,6 +46,9 @@ public:
     /** What "Library Manager" (the "Folder" button) opens. */
     std::function<void()>& onOpenLibraryManager() noexcept { return openLibraryManager; }
 
+    /** What "Quit" runs: the window asks what to do with unsaved work first. */
+    std::function<void()>& onQuit() noexcept { return quitRequested; }
+
     /** The window's commands: the menu, the buttons and the logos run them. */
     juce::ApplicationCommandManager& getCommandManager() noexcept { return commandManager; }
 
@@ -78,6 +82,7 @@ private:
     void libraryReplaced() override;
     void libraryRowsChanged (int rowToSelect) override;
     void librarySelectionCleared() override;
+    void librarySelectionRestored (int row) override;
     void bankReplaced (DeviceLink::BankChange) override;
     void bankSlotChanged (int slot) override;
     void syncStateChanged (DeviceLink::SyncState) override;
@@ -86,6 +91,7 @@ private:
     void instrumentBusyChanged (bool busy) override;
     void historyChanged() override;
     void editRefusedWhileComparing() override;
+    void statusReported (const juce::String& text, double progress) override;
 
     // The knobs' and lists' mouse: gestures, and the value in the name display.
     void mouseEnter (const juce::MouseEvent&) override;
@@ -111,7 +117,7 @@ private:
 
     EditorSession& session;
     HelpCommands* help = nullptr;
-    std::function<void()> openLibraryManager;
+    std::function<void()> openLibraryManager, quitRequested;
     juce::ApplicationCommandManager commandManager; // before the header, whose buttons run it
 
     // Declared before the children: the looks outlive every child.
@@ -130,6 +136,7 @@ private:
     juce::ToggleButton basicViewButton { "Basic View" }, advancedViewButton { "Advanced View" }, globalViewButton { "Global View" };
     BXListBox libraryList, deviceList;
     juce::Label libraryName { "Library Name" };
+    StatusLine statusLine;
 
     // Set while the window selects a row itself, so the list's report of it
     // is not taken for the user's choice.

@@ -4,6 +4,62 @@
 
 namespace ParameterControls
 {
+std::optional<int> valueAfterKey (const juce::KeyPress& key, int minimum, int maximum, int current)
+{
+    const auto mods = key.getModifiers();
+
+    if (mods.isCommandDown() || mods.isAltDown())
+        return std::nullopt;
+
+    const auto coarse = std::max (1, (maximum - minimum + 1) / 128);
+    const auto step = mods.isShiftDown() ? 1 : coarse;
+    const auto code = key.getKeyCode();
+    std::optional<int> value;
+
+    if (code == juce::KeyPress::upKey || code == juce::KeyPress::rightKey)
+        value = current + step;
+    else if (code == juce::KeyPress::downKey || code == juce::KeyPress::leftKey)
+        value = current - step;
+    else if (code == juce::KeyPress::pageUpKey)
+        value = current + 10 * coarse;
+    else if (code == juce::KeyPress::pageDownKey)
+        value = current - 10 * coarse;
+    else if (code == juce::KeyPress::homeKey)
+        value = minimum;
+    else if (code == juce::KeyPress::endKey)
+        value = maximum;
+
+    if (value.has_value())
+        value = juce::jlimit (minimum, maximum, *value);
+
+    return value;
+}
+
+namespace
+{
+/** Turns the knob that has the keyboard; shared by every knob. */
+struct KnobKeys final : public juce::KeyListener
+{
+    bool keyPressed (const juce::KeyPress& key, juce::Component* origin) override
+    {
+        auto* knob = dynamic_cast<juce::Slider*> (origin);
+
+        if (knob == nullptr || ! knob->isEnabled())
+            return false;
+
+        const auto value = valueAfterKey (key, (int) knob->getMinimum(), (int) knob->getMaximum(), (int) knob->getValue());
+
+        if (! value.has_value())
+            return false;
+
+        knob->setValue (*value, juce::sendNotificationSync);
+        return true;
+    }
+};
+
+KnobKeys knobKeys;
+} // namespace
+
 void setUpKnob (juce::Slider& knob, juce::Component& parent, double minimum, double maximum, juce::Slider::Listener& listener)
 {
     parent.addAndMakeVisible (knob);
@@ -11,6 +67,11 @@ void setUpKnob (juce::Slider& knob, juce::Component& parent, double minimum, dou
     knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     knob.setTextBoxStyle (juce::Slider::NoTextBox, true, 80, 20);
     knob.addListener (&listener);
+
+    // Tab reaches every knob, and a click on one gives it the keyboard: the
+    // arrow keys then turn the knob the user touched, not another control.
+    knob.setWantsKeyboardFocus (true);
+    knob.addKeyListener (&knobKeys);
 }
 
 void setUpKnob (juce::Slider& knob, juce::Component& parent, juce::Slider::Listener& listener)

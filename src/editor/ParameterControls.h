@@ -24,6 +24,14 @@ void setUpKnob (juce::Slider& knob, juce::Component& parent, double minimum, dou
 /** The same, over the range the parameter table gives the knob's name. */
 void setUpKnob (juce::Slider& knob, juce::Component& parent, juce::Slider::Listener& listener);
 
+/** The value a key gives a knob of that range, or nothing for a key that
+    does not turn knobs: the arrows move about a 128th of the range (Shift:
+    the smallest step), Page Up and Down ten times that, Home and End go to
+    the ends. A knob with a fine range so takes as many presses end to end
+    as a coarse one.
+*/
+std::optional<int> valueAfterKey (const juce::KeyPress& key, int minimum, int maximum, int current);
+
 /** An LCD-style list: not editable, centred, with items of ids 1, 2, ... */
 void setUpList (juce::ComboBox& list, juce::Component& parent, const juce::StringArray& items, juce::ComboBox::Listener& listener);
 

@@ -167,6 +167,7 @@ void EditorSession::restoreSnapshot (const SoundHistory::Snapshot& s, bool whole
     // every value; otherwise only what differs.
     if (whole)
     {
+        restoreSelection (s);
         sound.load (s.sound, false);
         link.getSender().sendPreset (s.sound);
     }
@@ -178,6 +179,24 @@ void EditorSession::restoreSnapshot (const SoundHistory::Snapshot& s, bool whole
     storedPreset = s.stored;
     listeners.call ([] (Listener& l)
                     { l.presetLoaded (juce::sendNotificationSync); });
+}
+
+void EditorSession::restoreSelection (const SoundHistory::Snapshot& s)
+{
+    // Only a row that still holds the version the sound came from: the
+    // library may have changed since, and then nothing is selected.
+    const auto holdsStored = [&s] (const BXVandoriumLibrary& library, int row)
+    {
+        return s.stored != nullptr && row >= 0 && row < (int) library.presets.size() && library.presets[(size_t) row] == *s.stored;
+    };
+
+    selectedLibraryRow = holdsStored (currentLibrary, s.libraryRow) ? s.libraryRow : -1;
+    listeners.call ([row = selectedLibraryRow] (Listener& l)
+                    { l.librarySelectionRestored (row); });
+
+    // The instrument goes back to that slot first; the sound is sent after.
+    if (s.deviceSlot != selectedSlot && holdsStored (link.deviceLibrary, s.deviceSlot))
+        selectDeviceSlot (s.deviceSlot);
 }
 
 bool EditorSession::isModified() const
@@ -236,8 +255,9 @@ void EditorSession::presetSaved (const BXVandoriumPreset& saved)
     if (current != saved)
         return;
 
-    if (saved.name != sound.getPreset().name)
-        sound.rename (saved.name);
+    // The instrument hears the name once, typed anew or not; the list then
+    // selects the saved row without loading it again.
+    sound.rename (saved.name);
 
     storedPreset = std::make_shared<const BXVandoriumPreset> (sound.getPreset());
     listeners.call ([] (Listener& l)
@@ -291,10 +311,24 @@ void EditorSession::selectPreset (PresetList list, int row)
     if (row < 0 || row >= (int) library.presets.size())
         return;
 
+    const auto& preset = library.presets[(size_t) row];
+
+    // The list selecting the row the session chose for a preset just saved:
+    // the sound is that preset already, and the instrument has its name.
+    if (list == PresetList::library && row == selectedLibraryRow && storedPreset != nullptr && preset == sound.getPreset() && preset == *storedPreset)
+        return;
+
+    if (comparing)
+        endCompare();
+
+    // The history's step knows the selection on either side of it.
+    const auto before = snapshot();
+
     if (list == PresetList::device)
     {
-        loadPresetIntoEditor (library.presets[(size_t) row], juce::dontSendNotification);
         selectedLibraryRow = -1;
+        selectedSlot = row;
+        loadPreset (preset, juce::dontSendNotification, before);
         listeners.call ([] (Listener& l)
                         { l.librarySelectionCleared(); });
         selectDeviceSlot (row);
@@ -302,7 +336,7 @@ void EditorSession::selectPreset (PresetList list, int row)
     else
     {
         selectedLibraryRow = row;
-        loadPresetIntoEditor (library.presets[(size_t) row], juce::sendNotificationSync);
+        loadPreset (preset, juce::sendNotificationSync, before);
     }
 }
 
@@ -321,8 +355,12 @@ void EditorSession::loadPresetIntoEditor (const BXVandoriumPreset& preset, juce:
     if (comparing)
         endCompare();
 
+    loadPreset (preset, notification, snapshot());
+}
+
+void EditorSession::loadPreset (const BXVandoriumPreset& preset, juce::NotificationType notification, const SoundHistory::Snapshot& before)
+{
     // A step of the history: one undo brings the edit back.
-    const auto before = snapshot();
     sound.load (preset, notification != juce::dontSendNotification);
     storedPreset = std::make_shared<const BXVandoriumPreset> (sound.getPreset());
     history.record (SoundHistory::Kind::load, "Load " + preset.name, {}, before, snapshot());
@@ -407,6 +445,45 @@ juce::String EditorSession::quitQuestion() const
 
     return "The preset '" + unsaved->name + "' could not be saved" + (commands.getUnsavedReason().isNotEmpty() ? " (" + commands.getUnsavedReason() + ")" : juce::String())
            + " and is only in the editor.\nQuit anyway and lose it?\n\nNO keeps the editor open: save it into another library from the library manager.";
+}
+
+void EditorSession::askToQuit (std::function<void()> quitNow)
+{
+    // A preset whose save failed is only here: closing would lose it.
+    if (const auto question = quitQuestion(); question.isNotEmpty())
+    {
+        services.dialogs.confirm (question, guard ([quitNow] (bool yes)
+                                                   {
+                                                       if (yes)
+                                                           quitNow(); }));
+        return;
+    }
+
+    if (! isModified())
+    {
+        quitNow();
+        return;
+    }
+
+    const auto message = "The sound '" + getPreset().name + "' has changes that are not saved in a library.\nSave them before quitting?";
+
+    services.dialogs.choose ("Quit", message, juce::StringArray (quitButtons, (int) std::size (quitButtons)), guard ([this, quitNow] (int choice)
+                                                                                                                   {
+                                                                                                                       if (choice == 1)
+                                                                                                                           quitNow();
+                                                                                                                       else if (choice == 0)
+                                                                                                                           whenInstrumentFree ([this, quitNow]
+                                                                                                                                               {
+                                                                                                                                                   if (comparing)
+                                                                                                                                                       endCompare();
+
+                                                                                                                                                   commands.savePresetToLibrary (getPreset(), quitNow); }); }));
+}
+
+void EditorSession::reportStatus (const juce::String& text, double progress)
+{
+    listeners.call ([&text, progress] (Listener& l)
+                    { l.statusReported (text, progress); });
 }
 
 void EditorSession::refreshLibraryList (int rowToSelect)

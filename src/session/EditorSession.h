@@ -72,6 +72,11 @@ public:
 
         virtual void librarySelectionCleared() {}
 
+        /** An undo or redo brought back which library row is selected (-1
+            for none): the list shows it without reporting a new choice.
+        */
+        virtual void librarySelectionRestored (int /*row*/) {}
+
         /** The bank copy is a new object; after a synchronisation no slot
             stays selected.
         */
@@ -96,6 +101,11 @@ public:
 
         /** An edit was refused because the stored version is being compared. */
         virtual void editRefusedWhileComparing() {}
+
+        /** A word about a command that succeeded, for a status line; progress
+            from 0 to 1 while it still runs, negative once it is done.
+        */
+        virtual void statusReported (const juce::String& /*text*/, double /*progress*/) {}
     };
 
     explicit EditorSession (Services services);
@@ -219,6 +229,18 @@ public:
     */
     juce::String quitQuestion() const;
 
+    /** Quitting, as the user asked: runs quitNow at once when nothing would
+        be lost; otherwise asks first. With "EDITED" showing the user may
+        save the sound (quitting once it is saved), quit without saving or
+        cancel.
+    */
+    void askToQuit (std::function<void()> quitNow);
+
+    static constexpr const char* quitButtons[] = { "Save...", "Quit without saving", "Cancel" };
+
+    /** Tells the listeners' status lines about a command that succeeded. */
+    void reportStatus (const juce::String& text, double progress = -1.0) override;
+
     /** Sends a library as the instrument's bank; the selected slot then
         plays its new sound.
     */
@@ -292,8 +314,10 @@ private:
     void endInstrumentSequence() override;
     void presetSaved (const BXVandoriumPreset& preset) override;
 
-    SoundHistory::Snapshot snapshot() const { return { sound.getPreset(), storedPreset }; }
+    SoundHistory::Snapshot snapshot() const { return { sound.getPreset(), storedPreset, selectedLibraryRow, selectedSlot }; }
     void restoreSnapshot (const SoundHistory::Snapshot& snapshot, bool whole);
+    void restoreSelection (const SoundHistory::Snapshot& snapshot);
+    void loadPreset (const BXVandoriumPreset& preset, juce::NotificationType notification, const SoundHistory::Snapshot& before);
     void recordChange (SoundHistory::Kind kind, const juce::String& what, const juce::String& control, const SoundHistory::Snapshot& before);
     void endCompare();
     bool refusedWhileComparing();

@@ -14,18 +14,25 @@ void EditorSession::sendLibraryToDevice (const BXVandoriumLibrary& library)
                             if (! canSendLibrary (library) || ! link.sendLibraryToDevice (library))
                                 return;
 
+                            const auto sent = "Sent " + library.getName() + " to the Vandorium";
+
                             // The selected slot now holds a new sound: let the instrument take
                             // the bank, then show and play that slot.
                             if (selectedSlot < 0 || selectedSlot >= (int) link.deviceLibrary.presets.size())
+                            {
+                                reportStatus (sent);
                                 return;
+                            }
 
+                            reportStatus ("Sending " + library.getName() + " to the Vandorium", 0.5);
                             beginInstrumentSequence();
-                            services.scheduler.callAfter (postSendWaitMs, guard ([this]
+                            services.scheduler.callAfter (postSendWaitMs, guard ([this, sent]
                                                                                  {
                                                                                      if (const auto row = selectedSlot; row >= 0 && row < (int) link.deviceLibrary.presets.size())
                                                                                          selectPreset (PresetList::device, row);
 
-                                                                                     endInstrumentSequence(); })); });
+                                                                                     endInstrumentSequence();
+                                                                                     reportStatus (sent); })); });
 }
 
 bool EditorSession::canSendLibrary (const BXVandoriumLibrary& library)
@@ -52,6 +59,8 @@ void EditorSession::replaceDevicePreset (const BXVandoriumPreset& preset, int sl
 
         return;
     }
+
+    reportStatus ("Stored " + preset.name + " in slot " + juce::String::formatted ("%02d", slot + 1) + " of the Vandorium");
 
     // The slot holds the sound now: that is its stored version.
     if (preset == sound.getPreset())
@@ -121,7 +130,10 @@ void EditorSession::bankReplaced (DeviceLink::BankChange change)
 {
     // After a Sync no slot is selected: the instrument may be on any of them.
     if (change == DeviceLink::BankChange::synchronised)
+    {
         selectedSlot = -1;
+        reportStatus ("Read the Vandorium's " + juce::String ((int) link.deviceLibrary.presets.size()) + " presets");
+    }
 
     listeners.call ([change] (Listener& l)
                     { l.bankReplaced (change); });

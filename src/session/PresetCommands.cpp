@@ -67,7 +67,7 @@ int PresetCommands::rowOf (const BXVandoriumLibrary& library, const BXVandoriumP
     return -1;
 }
 
-void PresetCommands::savePresetToLibrary (BXVandoriumPreset preset)
+void PresetCommands::savePresetToLibrary (BXVandoriumPreset preset, std::function<void()> onSaved)
 {
     const auto& library = target.getCurrentLibrary();
 
@@ -86,14 +86,20 @@ void PresetCommands::savePresetToLibrary (BXVandoriumPreset preset)
     const auto count = (int) library.presets.size();
     const auto proposal = presetNumberText (count, count) + " " + preset.name;
 
-    dialogs.promptForText ("Save a preset", "Preset name", "Preset name", proposal, guard ([this, preset] (std::optional<juce::String> typedText)
+    dialogs.promptForText ("Save a preset", "Preset name", "Preset name", proposal, guard ([this, preset, onSaved = std::move (onSaved)] (std::optional<juce::String> typedText)
                                                                                            {
                                                                                               if (typedText.has_value())
-                                                                                                  savePresetAs (preset, *typedText); }));
+                                                                                                  savePresetAs (preset, *typedText, onSaved); }));
 }
 
-void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String& typedText)
+void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String& typedText, std::function<void()> onSaved)
 {
+    const auto saved = [onSaved] (bool done)
+    {
+        if (done && onSaved != nullptr)
+            onSaved();
+    };
+
     // The library as it is now: the prompt may have been open for a while.
     const auto& library = target.getCurrentLibrary();
 
@@ -110,7 +116,7 @@ void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String&
         const auto message = "Are you sure to replace the preset\n'" + library.presets[(size_t) row].name + "'\nwith the preset\n'" + typed.name;
         const auto replaced = library.presets[(size_t) row];
 
-        dialogs.confirm (message, guard ([this, preset, row, replaced] (bool yes)
+        dialogs.confirm (message, guard ([this, preset, row, replaced, saved] (bool yes)
                                          {
                                              auto& current = target.getCurrentLibrary();
 
@@ -125,6 +131,8 @@ void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String&
                                              if (! savedIntoLibrary (before, preset, row))
                                                  return;
 
+                                             saved (true);
+
                                              // The selection did not change, so the list reports nothing: load
                                              // the replaced preset as a new selection would.
                                              if (const auto now = rowOf (current, preset, row); wasSelected && now == row)
@@ -134,7 +142,7 @@ void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String&
 
     const auto before = library;
     target.getCurrentLibrary().presets.push_back (preset);
-    savedIntoLibrary (before, preset, count);
+    saved (savedIntoLibrary (before, preset, count));
 }
 
 bool PresetCommands::savedIntoLibrary (const BXVandoriumLibrary& before, const BXVandoriumPreset& preset, int row)
@@ -148,7 +156,10 @@ bool PresetCommands::savedIntoLibrary (const BXVandoriumLibrary& before, const B
 
     unsavedPreset.reset();
     target.presetSaved (preset);
-    target.refreshLibraryList (rowOf (target.getCurrentLibrary(), preset, row));
+    const auto& library = target.getCurrentLibrary();
+    const auto savedRow = rowOf (library, preset, row);
+    target.refreshLibraryList (savedRow);
+    target.reportStatus ("Saved " + preset.name + " in " + library.getName() + (savedRow >= 0 ? " as preset " + presetNumberText (savedRow, (int) library.presets.size()) : juce::String()));
     return true;
 }
 
@@ -189,7 +200,10 @@ void PresetCommands::deleteSelectedPreset()
 
                                          const auto before = current;
                                          current.removePreset ((size_t) row, false);
-                                         saveLibrary (before, "The preset '" + doomed.name + "' was not deleted.");
+
+                                         if (saveLibrary (before, "The preset '" + doomed.name + "' was not deleted."))
+                                             target.reportStatus ("Deleted " + doomed.name + " from " + current.getName());
+
                                          target.refreshLibraryList (-1); }));
 }
 
@@ -197,6 +211,13 @@ void PresetCommands::quickSavePreset()
 {
     if (! target.requireInstrument())
         return;
+
+    // Before a Sync the list shows no slot of the instrument's.
+    if (! target.isBankKnown())
+    {
+        dialogs.showNotice ("Error", unknownBankText);
+        return;
+    }
 
     const auto row = target.getSelectedDeviceRow();
     const auto& bank = target.getDeviceLibrary();

@@ -52,6 +52,11 @@ public:
     */
     virtual void beginInstrumentSequence() = 0;
     virtual void endInstrumentSequence() = 0;
+
+    /** A word for the user about a command that succeeded; progress from 0
+        to 1 while it still runs, negative once it is done.
+    */
+    virtual void reportStatus (const juce::String& text, double progress = -1.0) = 0;
 };
 
 /** "Save Preset", "Delete Preset", "Quick Save Preset" and the drops
@@ -67,7 +72,7 @@ public:
     /** Saves a preset into the current library, appended or over the
         number the user types in front of the name.
     */
-    void savePresetToLibrary (BXVandoriumPreset preset);
+    void savePresetToLibrary (BXVandoriumPreset preset, std::function<void()> onSaved = {});
 
     void deleteSelectedPreset();
     void quickSavePreset();
@@ -120,7 +125,7 @@ private:
     */
     bool savedIntoLibrary (const BXVandoriumLibrary& before, const BXVandoriumPreset& preset, int row);
 
-    void savePresetAs (BXVandoriumPreset preset, const juce::String& typedText);
+    void savePresetAs (BXVandoriumPreset preset, const juce::String& typedText, std::function<void()> onSaved);
     void storeOnInstrument (const BXVandoriumPreset& preset, int deviceRow);
 
     PresetCommandTarget& target;

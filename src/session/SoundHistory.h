@@ -27,6 +27,10 @@ public:
         BXVandoriumPreset sound;
         std::shared_ptr<const BXVandoriumPreset> stored;
 
+        // Where the stored version was chosen: an undone load selects it
+        // again. Not part of what makes a step: the sound is.
+        int libraryRow = -1, deviceSlot = -1;
+
         bool operator== (const Snapshot& other) const
         {
             return sound == other.sound && (stored == other.stored || (stored != nullptr && other.stored != nullptr && *stored == *other.stored));

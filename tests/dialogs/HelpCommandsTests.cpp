@@ -153,7 +153,7 @@ TEST (Help, TheLogosTheMenuAndASecondRequestWhileOpen)
 
     // The menus, run as the same commands as the logos and buttons.
     VandoriumEditorApplication::MainWindow::MenuBar menu (*rig.editor.main);
-    EXPECT_EQ (menu.getMenuBarNames(), juce::StringArray ({ "Menu", "Edit" }));
+    EXPECT_EQ (menu.getMenuBarNames(), juce::StringArray ({ "Menu", "Edit", "Help" }));
 
     juce::StringArray items;
     const auto popup = menu.getMenuForIndex (0, "Menu");
@@ -171,7 +171,7 @@ TEST (Help, TheLogosTheMenuAndASecondRequestWhileOpen)
         }
     }
 
-    EXPECT_EQ (items, juce::StringArray ({ "Save Preset", "Library Manager", "-", "Settings", "Quick Start Guide", "-", "Brax Music's Website" }));
+    EXPECT_EQ (items, juce::StringArray ({ "Save Preset", "Quick Save Preset", "Delete Preset", "Sync", "-", "Library Manager", "-", "Settings", "Quick Start Guide", "-", "Brax Music's Website", "-", EditorCommands::quitName }));
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     EXPECT_EQ (rig.runner.titles(), juce::StringArray ({ "Settings", "Settings" }));
     EXPECT_EQ (rig.opener.opened, juce::StringArray ({ HelpCommands::makerWebsite, HelpCommands::makerWebsite }));

@@ -330,3 +330,50 @@ TEST (ParameterViews, EditsInEveryViewSurviveAQuickSaveAndASync)
     EXPECT_EQ (slot.transpose, 52);
     EXPECT_EQ (rig.deviceList().getModel()->getNumRows(), 32);
 }
+
+TEST (ParameterViews, KeysTurnAKnobByAStepSizedToItsRange)
+{
+    using juce::KeyPress;
+    const auto shift = juce::ModifierKeys::shiftModifier;
+    const struct
+    {
+        KeyPress key;
+        int minimum, maximum, current;
+        std::optional<int> expected;
+    } cases[] = {
+        { KeyPress (KeyPress::upKey), 0, 127, 60, 61 },
+        { KeyPress (KeyPress::leftKey), 0, 127, 0, 0 },
+        { KeyPress (KeyPress::rightKey), 0, 16383, 8192, 8192 + 128 },
+        { KeyPress (KeyPress::downKey, shift, 0), 0, 16383, 8192, 8191 },
+        { KeyPress (KeyPress::pageUpKey), 0, 127, 120, 127 },
+        { KeyPress (KeyPress::pageDownKey), -64, 63, 0, -10 },
+        { KeyPress (KeyPress::homeKey), -64, 63, 5, -64 },
+        { KeyPress (KeyPress::endKey), 0, 16383, 5, 16383 },
+        { KeyPress ('a'), 0, 127, 5, std::nullopt },
+        { KeyPress (KeyPress::upKey, juce::ModifierKeys::commandModifier, 0), 0, 127, 5, std::nullopt },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (ParameterControls::valueAfterKey (c.key, c.minimum, c.maximum, c.current), c.expected) << c.key.getTextDescription();
+
+    // Every knob of the window takes the keyboard: Tab reaches it.
+    EditorTestRig rig;
+    int knobs = 0;
+
+    std::function<void (juce::Component&)> visit = [&] (juce::Component& parent)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* knob = dynamic_cast<juce::Slider*> (child))
+            {
+                ++knobs;
+                EXPECT_TRUE (knob->getWantsKeyboardFocus()) << knob->getName();
+            }
+
+            visit (*child);
+        }
+    };
+
+    visit (*rig.main);
+    EXPECT_GE (knobs, 20);
+}
