@@ -295,8 +295,8 @@ void MainComponent::resized()
     place (libraryName, "Library Name");
     header.setBounds (scaled (HeaderComponent::designBounds(), scale));
 
-    // Over the foot of the view, where nothing is controlled.
-    const auto statusArea = scaled ({ 312, 738, 400, 22 }, scale);
+    // Over the hint at the foot of the lists, which comes back as it fades.
+    const auto statusArea = scaled ({ 16, 727, 404, 22 }, scale);
     statusLine.setBounds (statusArea);
 }
 
@@ -591,6 +591,45 @@ void MainComponent::presetSelected (BXVandoriumLibrary* library, int row)
         session.presetSelected (EditorSession::PresetList::device, row);
     else if (library == &session.getLibrary())
         session.presetSelected (EditorSession::PresetList::library, row);
+}
+
+void MainComponent::presetMenuRequested (BXVandoriumLibrary* library, int index)
+{
+    const auto list = library == &session.getBank() ? EditorSession::PresetList::device : EditorSession::PresetList::library;
+    presetMenu (list, index).showMenuAsync (juce::PopupMenu::Options().withMousePosition());
+}
+
+juce::PopupMenu MainComponent::presetMenu (EditorSession::PresetList list, int index)
+{
+    using List = EditorSession::PresetList;
+    const auto& presets = session.libraryOf (list).presets;
+    juce::PopupMenu menu;
+
+    if (index < 0 || index >= (int) presets.size())
+        return menu;
+
+    // The click selected the row, as any click does: the commands act on it.
+    const auto name = presets[(size_t) index].name;
+    const auto& library = session.getLibrary();
+    const auto slot = session.getSelectedRow (List::device);
+
+    if (list == List::library)
+    {
+        menu.addItem ("Delete " + name + "...", ! library.isFactory, false, [this]
+                      { session.deleteSelectedPreset(); });
+        menu.addItem (slot >= 0 ? "Store " + name + " in Slot " + juce::String::formatted ("%02d", slot + 1) + "..." : juce::String ("Store in the Selected Slot..."),
+                      slot >= 0 && session.isDeviceConnected(), false, [this, index, slot]
+                      { session.presetDropped (List::library, index, List::device, slot); });
+    }
+    else
+    {
+        menu.addItem ("Save " + name + " into " + library.getName() + "...", ! library.isFactory && ! library.isUnreadable(), false, [this, index]
+                      { session.presetDropped (List::device, index, List::library, -1); });
+        menu.addItem ("Sync", session.isDeviceConnected(), false, [this]
+                      { session.advanceSync(); });
+    }
+
+    return menu;
 }
 
 void MainComponent::presetDropped (const BXListBox& source, int sourceRow, const BXListBox& target, int targetRow)

@@ -70,6 +70,9 @@ public:
     void openMakerWebsite();
 
     EditorSession& getSession() noexcept { return session; }
+
+    /** What a right-click on a preset offers: what applies to it. */
+    juce::PopupMenu presetMenu (EditorSession::PresetList list, int index);
     juce::TooltipWindow* getTooltipWindow() noexcept { return tooltipWindow.get(); }
 
 private:
@@ -103,6 +106,7 @@ private:
 
     // The lists
     void presetSelected (BXVandoriumLibrary* library, int row) override;
+    void presetMenuRequested (BXVandoriumLibrary* library, int row) override;
 
 public:
     void presetDropped (const BXListBox& source, int sourceRow, const BXListBox& target, int targetRow) override;

@@ -118,6 +118,15 @@ void PresetListBoxModel::selectedRowsChanged (int lastRowSelected)
         listener->presetSelected (library, index);
 }
 
+void PresetListBoxModel::listBoxItemClicked (int row, const juce::MouseEvent& e)
+{
+    if (inert || ! e.mods.isPopupMenu())
+        return;
+
+    if (const auto index = presetAt (row); index >= 0 && listener != nullptr)
+        listener->presetMenuRequested (library, index);
+}
+
 juce::var PresetListBoxModel::getDragSourceDescription (const juce::SparseSet<int>& selectedRows)
 {
     if (inert)

@@ -13,6 +13,9 @@ class PresetListBoxModelListener
 public:
     virtual ~PresetListBoxModelListener() = default;
     virtual void presetSelected (BXVandoriumLibrary*, int) {}
+
+    /** A row was clicked with the button (or keys) of a context menu. */
+    virtual void presetMenuRequested (BXVandoriumLibrary*, int) {}
 };
 
 //==============================================================================
@@ -25,6 +28,7 @@ public:
     int getNumRows() override;
     void paintListBoxItem (int row, juce::Graphics&, int width, int height, bool selected) override;
     void selectedRowsChanged (int lastRowSelected) override;
+    void listBoxItemClicked (int row, const juce::MouseEvent&) override;
     juce::var getDragSourceDescription (const juce::SparseSet<int>& selectedRows) override;
 
     /** The text of a row: its preset's number, padded to the list's width, and the name. */

@@ -339,3 +339,45 @@ TEST (MainComponent, TheCurrentLibrarysNameShowsAboveItsListWhichStartsAtItsTop)
     EXPECT_EQ (rig.label ("Library Name").getText(), "SHORT");
     EXPECT_EQ (rig.libraryList().getVerticalPosition(), 0.0);
 }
+
+TEST (MainComponent, ARightClickOnAPresetOffersWhatAppliesToIt)
+{
+    EditorTestRig rig;
+    rig.useLibrary ("MINE", EditorTestRig::presetsNamed ("SOUND ", 3));
+    const auto items = [] (const juce::PopupMenu& menu)
+    {
+        juce::StringArray texts;
+
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+            texts.add (it.getItem().text + (it.getItem().isEnabled ? "" : " (off)"));
+
+        return texts.joinIntoString ("|");
+    };
+    const auto run = [] (const juce::PopupMenu& menu, int item)
+    {
+        juce::PopupMenu::MenuItemIterator it (menu);
+
+        for (int i = 0; i <= item; ++i)
+            it.next();
+
+        it.getItem().action();
+    };
+
+    using List = EditorSession::PresetList;
+    rig.libraryList().selectRow (1);
+    EXPECT_EQ (items (rig.main->presetMenu (List::library, 1)), "Delete SOUND 2...|Store in the Selected Slot... (off)");
+
+    rig.deviceList().selectRow (3);
+    rig.libraryList().selectRow (1);
+    EXPECT_EQ (items (rig.main->presetMenu (List::library, 1)), "Delete SOUND 2...|Store SOUND 2 in Slot 04...");
+    rig.dialogs.confirmations = { true };
+    run (rig.main->presetMenu (List::library, 1), 0);
+    EXPECT_EQ (rig.session->getLibrary().presets.size(), 2u);
+    EXPECT_EQ (rig.session->getLibrary().presets[1].name, "SOUND 3");
+
+    EXPECT_EQ (items (rig.main->presetMenu (List::device, 3)), "Save PRESET 4 into MINE...|Sync");
+    rig.dialogs.texts = { juce::String ("FROM SLOT") };
+    run (rig.main->presetMenu (List::device, 3), 0);
+    ASSERT_EQ (rig.session->getLibrary().presets.size(), 3u);
+    EXPECT_EQ (rig.session->getLibrary().presets[2].name, "FROM SLOT");
+}

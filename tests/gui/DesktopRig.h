@@ -15,6 +15,7 @@ struct DesktopRig
         main = std::make_unique<MainComponent> (*session);
         window.setContentNonOwned (main.get(), true);
         window.setUsingNativeTitleBar (true);
+        window.setWantsKeyboardFocus (false); // as the editor's: the keyboard goes to a control inside
         window.centreWithSize (window.getWidth(), window.getHeight());
         window.setVisible (true);
         dialogs.setAssociatedComponent (main.get());
