@@ -2,6 +2,7 @@
 
 #include "KeyboardKeeper.h"
 #include "MessageBody.h"
+#include "appearance/WindowStacking.h"
 #include "appearance/ResourceLoader.h"
 #include "appearance/WindowActivation.h"
 #include "model/SafeFileWriter.h"
@@ -47,10 +48,9 @@ public:
         addCustomComponent (&body);
         body.setDescription (message);
 
-        // Every box stays above the editor's windows, the library manager
-        // included: a box hidden behind a window would leave the editor
-        // waiting for an answer the user cannot see.
-        setAlwaysOnTop (true);
+        // Above the window it belongs to (see open()), never above other
+        // programs: a box hidden behind the editor's window would leave the
+        // editor waiting for an answer the user cannot see.
     }
 
     /** Adds a button that never takes the keyboard: Return and Escape then
@@ -106,13 +106,18 @@ void JuceUserDialogs::open (juce::Component* window, std::function<void (int)> a
 {
     // Modal to the user, not to the code: this returns at once, and the box
     // deletes itself after answering.
-    window->enterModalState (true, juce::ModalCallbackFunction::create ([over = juce::Component::SafePointer<juce::Component> (owner()), answered = std::move (answered)] (int result)
+    auto* ownerWindow = owner();
+    window->enterModalState (true, juce::ModalCallbackFunction::create ([over = juce::Component::SafePointer<juce::Component> (ownerWindow), answered = std::move (answered)] (int result)
                                                                         {
                                                                             refreshActivationSoon (over);
 
                                                                             if (answered != nullptr)
                                                                                 answered (result); }),
                              true);
+
+    // Over the window the user worked in, the library manager included.
+    if (ownerWindow != nullptr)
+        WindowStacking::keepAboveOwner (*window, *ownerWindow);
 }
 
 void JuceUserDialogs::showNotice (const juce::String& title, const juce::String& message)

@@ -64,16 +64,28 @@ private:
 
     juce::Slider presetVolumeSlider { "Preset Volume" };
     /** The name display; repainted when the keyboard comes or goes, so the
-        window's focus frame around it follows.
+        window's focus frame around it follows. Tab only frames it (the
+        framework's label would open its editor as Tab passes, and its
+        editor could go before it took the keyboard); Return or F2 edit.
     */
     struct NameDisplay final : public juce::Label
     {
         using juce::Label::Label;
 
-        void focusGained (FocusChangeType cause) override
+        void focusGained (FocusChangeType) override { repaint(); }
+
+        bool keyPressed (const juce::KeyPress& key) override
         {
-            juce::Label::focusGained (cause);
-            repaint();
+            if (! key.isKeyCode (juce::KeyPress::returnKey) && ! key.isKeyCode (juce::KeyPress::F2Key))
+                return false;
+
+            // Once the key's own handling is over: the editor takes the
+            // keyboard from a label that no longer passes keys on.
+            juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<juce::Label> (this)]
+                                             {
+                                                 if (safe != nullptr && safe->isShowing())
+                                                     safe->showEditor(); });
+            return true;
         }
 
         void focusLost (FocusChangeType cause) override

@@ -77,6 +77,8 @@ TEST (Focus, TabReachesEveryKnobButtonAndViewSwitch)
         EXPECT_TRUE (passed.contains (name)) << name << " not reached; Tab went " << passed.joinIntoString (", ");
 
     EXPECT_LT (passed.indexOf ("Folder"), passed.indexOf ("Basic View")) << passed.joinIntoString (", ");
+
+    EXPECT_TRUE (passed.contains ("Preset Name")) << passed.joinIntoString (", ");
     EXPECT_LT (passed.indexOf ("Global View"), passed.indexOf ("Scale")) << passed.joinIntoString (", ");
 
     // Space on a view switch shows its view; Tab then reaches its knobs.
@@ -148,3 +150,37 @@ TEST (Focus, EscapeAnswersABoxsCancel)
                { return answer.has_value(); });
     EXPECT_EQ (answer, std::optional<int> (2));
 }
+
+#if JUCE_LINUX
+    #include <X11/Xlib.h>
+    #include <X11/Xutil.h>
+
+TEST (Focus, ABoxStaysOverItsWindowAndNotOverOtherPrograms)
+{
+    DesktopRig rig;
+    bool checked = false;
+    DesktopUser::whenModal ([&]
+                            {
+                                auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+                                pumpUntil ([&box]
+                                           {
+                                               box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+                                               return box != nullptr && box->isShowing();
+                                           });
+                                ASSERT_NE (box, nullptr);
+                                EXPECT_FALSE (box->isAlwaysOnTop()) << "a box over every program";
+
+                                auto* display = XOpenDisplay (nullptr);
+                                ASSERT_NE (display, nullptr);
+                                Window owner = 0;
+                                XGetTransientForHint (display, (Window) (juce::pointer_sized_uint) box->getPeer()->getNativeHandle(), &owner);
+                                XCloseDisplay (display);
+                                EXPECT_EQ (owner, (Window) (juce::pointer_sized_uint) rig.window.getPeer()->getNativeHandle()) << "the box is not the window's dialog";
+                                checked = true;
+                                box->exitModalState (1); });
+    rig.dialogs.showNotice ("Information", "A word");
+    pumpUntil ([&checked]
+               { return checked && juce::Component::getCurrentlyModalComponent() == nullptr; });
+    EXPECT_TRUE (checked);
+}
+#endif
