@@ -296,7 +296,7 @@ void MainComponent::resized()
     header.setBounds (scaled (HeaderComponent::designBounds(), scale));
 
     // Over the hint at the foot of the lists, which comes back as it fades.
-    const auto statusArea = scaled ({ 16, 727, 404, 22 }, scale);
+    const auto statusArea = scaled ({ 12, 724, 412, 26 }, scale);
     statusLine.setBounds (statusArea);
 }
 

@@ -41,7 +41,7 @@ void StatusLine::timerCallback()
 void StatusLine::paint (juce::Graphics& g)
 {
     auto area = getLocalBounds().toFloat();
-    g.setColour (juce::Colours::black.withAlpha (0.85f));
+    g.setColour (juce::Colour (0xff120a2a));
     g.fillRoundedRectangle (area, area.getHeight() / 2.0f);
     g.setColour (ProductPalette::focusFrame);
     g.drawRoundedRectangle (area.reduced (0.5f), area.getHeight() / 2.0f, 1.0f);
@@ -56,6 +56,6 @@ void StatusLine::paint (juce::Graphics& g)
         inner.removeFromRight (6.0f);
     }
 
-    g.setFont (getFuturaFont (12.0f * getUiScale(), true));
+    g.setFont (getFuturaFont (13.0f * getUiScale(), true));
     g.drawFittedText (text, inner.toNearestInt(), juce::Justification::centredLeft, 1, 0.8f);
 }
