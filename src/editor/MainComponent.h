@@ -5,6 +5,7 @@
 #include "EditorCommands.h"
 #include "GlobalViewComponent.h"
 #include "HeaderComponent.h"
+#include "PointerWatch.h"
 #include "PresetLists.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "dialogs/HelpCommands.h"
@@ -68,6 +69,11 @@ public:
     EditorSession& getSession() noexcept { return session; }
     juce::TooltipWindow* getTooltipWindow() noexcept { return tooltipWindow.get(); }
 
+    /** Gives the name display back once the pointer has left the knob whose
+        value it shows, though no word of the leaving came.
+    */
+    PointerWatch& getKnobPointerWatch() noexcept { return knobPointerWatch; }
+
 private:
     //==============================================================================
     void buttonClicked (juce::Button*) override;
@@ -130,6 +136,8 @@ private:
     juce::ToggleButton basicViewButton { "Basic View" }, advancedViewButton { "Advanced View" }, globalViewButton { "Global View" };
     BXListBox libraryList, deviceList;
     juce::Label libraryName { "Library Name" };
+    PointerWatch knobPointerWatch { [this]
+                                    { header.clearDisplay(); } };
 
     // Set while the window selects a row itself, so the list's report of it
     // is not taken for the user's choice.
