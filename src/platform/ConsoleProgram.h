@@ -14,10 +14,9 @@ juce::StringArray arguments (int argc, char* argv[]);
 /** No translation of "\n" into "\r\n" on the standard streams. */
 void useBinaryStandardStreams();
 
-/** Standard output and error that reach a console show the UTF-8 text
-    written to them as its characters, not as the characters of the
-    console's own code page; the console gets its code page back when the
-    program ends. Output going to a file or a pipe keeps exactly its bytes.
+/** UTF-8 text written to std::cout and std::cerr shows as its characters
+    in a console, whatever the console's code page. Output going to a file
+    or a pipe keeps exactly its bytes.
 */
 void showUtf8InConsole();
 } // namespace ConsoleProgram
