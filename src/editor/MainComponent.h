@@ -136,12 +136,14 @@ private:
     juce::ToggleButton basicViewButton { "Basic View" }, advancedViewButton { "Advanced View" }, globalViewButton { "Global View" };
     BXListBox libraryList, deviceList;
     juce::Label libraryName { "Library Name" };
-    PointerWatch knobPointerWatch { [this]
-                                    { header.clearDisplay(); } };
 
     // Set while the window selects a row itself, so the list's report of it
     // is not taken for the user's choice.
     bool selectingForTheSession = false;
+
+    // Gives the name display back once the pointer is off the knob it shows.
+    PointerWatch knobPointerWatch { [this]
+                                    { header.clearDisplay(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };
