@@ -188,69 +188,12 @@ void JuceUserDialogs::promptForText (const juce::String& title, const juce::Stri
     window->keepKeyboardIn (field);
 }
 
-namespace
-{
-juce::TextEditor* firstTextEditorIn (juce::Component& root)
-{
-    for (auto* child : root.getChildren())
-    {
-        if (auto* editor = dynamic_cast<juce::TextEditor*> (child))
-            return editor;
-
-        if (auto* found = firstTextEditorIn (*child))
-            return found;
-    }
-
-    return nullptr;
-}
-
-/** The framework's file chooser box with what it shows, centred over the
-    window it belongs to; its file name field takes the keyboard (its text
-    selected) whenever the chooser gets it: typing a name needs no click.
-*/
-struct FileChooserBox final
-{
-    FileChooserBox (const juce::String& title, const juce::File& start, const juce::String& patterns, bool saving)
-        : filter (patterns, {}, {})
-        , browser (juce::FileBrowserComponent::canSelectFiles
-                       | (saving ? juce::FileBrowserComponent::saveMode : juce::FileBrowserComponent::openMode),
-                   start,
-                   &filter,
-                   nullptr)
-        , box (title, {}, browser, false, browser.findColour (juce::AlertWindow::backgroundColourId))
-    {
-    }
-
-    juce::WildcardFileFilter filter;
-    juce::FileBrowserComponent browser;
-    juce::FileChooserDialogBox box;
-    std::unique_ptr<KeyboardKeeper> keeper;
-};
-} // namespace
-
 void JuceUserDialogs::runFileChooser (const juce::String& title, const juce::File& start, const juce::String& patterns, bool saving, FileChosen onChosen)
 {
-    auto chooser = std::make_shared<FileChooserBox> (title, start, patterns, saving);
-    chooser->box.centreWithDefaultSize (owner());
-
-    auto* raw = chooser.get();
-    raw->box.enterModalState (true, juce::ModalCallbackFunction::create ([over = juce::Component::SafePointer<juce::Component> (owner()), chooser, onChosen = std::move (onChosen)] (int result) mutable
-                                                                         {
-                                                                             refreshActivationSoon (over);
-                                                                             const auto chosen = chooser->browser.getSelectedFile (0);
-
-                                                                             // The box goes once the framework has finished with it.
-                                                                             juce::MessageManager::callAsync ([doomed = std::move (chooser)] {});
-                                                                             onChosen (result != 0 && chosen != juce::File() ? std::optional<juce::File> (chosen) : std::nullopt); }),
-                              false);
-
-    // The name field has the keyboard from the start, its text selected.
-    if (auto* name = firstTextEditorIn (raw->box))
-    {
-        name->grabKeyboardFocus();
-        name->selectAll();
-        raw->keeper = std::make_unique<KeyboardKeeper> (raw->box, *name);
-    }
+    choosers.run (title, start, patterns, saving, owner(), [over = juce::Component::SafePointer<juce::Component> (owner()), onChosen = std::move (onChosen)] (std::optional<juce::File> chosen)
+                  {
+                      refreshActivationSoon (over);
+                      onChosen (chosen); });
 }
 
 void JuceUserDialogs::chooseFileToOpen (const juce::String& title, const juce::File& startFolder, const juce::String& patterns, FileChosen onChosen)

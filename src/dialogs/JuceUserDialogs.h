@@ -1,12 +1,15 @@
 #pragma once
 
+#include "FileChoosers.h"
 #include "MessageBoxLook.h"
 #include "session/CallbackGuard.h"
 #include "session/UserDialogs.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The dialogs as the framework's alert windows and file choosers. */
+/** The dialogs as the framework's alert windows in the product's look, and
+    the file choosers (see FileChoosers).
+*/
 class JuceUserDialogs final : public UserDialogs
 {
 public:
@@ -33,6 +36,7 @@ private:
 
     std::shared_ptr<MessageBoxLook> look = std::make_shared<MessageBoxLook>();
     juce::Component::SafePointer<juce::Component> associatedComponent;
+    FileChoosers choosers;
     CallbackGuard guard; // a chooser's answer may come once the dialogs are gone
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (JuceUserDialogs)

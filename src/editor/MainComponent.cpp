@@ -534,13 +534,19 @@ void MainComponent::showValueOf (juce::Slider& knob, int milliseconds)
 void MainComponent::mouseEnter (const juce::MouseEvent& e)
 {
     if (auto* knob = knobOf (e.eventComponent))
+    {
         showValueOf (*knob);
+        knobPointerWatch.watch (*knob);
+    }
 }
 
 void MainComponent::mouseExit (const juce::MouseEvent& e)
 {
     if (knobOf (e.eventComponent) != nullptr && ! e.mods.isAnyMouseButtonDown())
+    {
+        knobPointerWatch.stop();
         header.clearDisplay();
+    }
 }
 
 void MainComponent::mouseDown (const juce::MouseEvent& e)

@@ -5,6 +5,7 @@
 #include "EditorCommands.h"
 #include "GlobalViewComponent.h"
 #include "HeaderComponent.h"
+#include "PointerWatch.h"
 #include "PresetLists.h"
 #include "StatusLine.h"
 #include "appearance/VandoriumLookAndFeel.h"
@@ -74,6 +75,11 @@ public:
     /** What a right-click on a preset offers: what applies to it. */
     juce::PopupMenu presetMenu (EditorSession::PresetList list, int index);
     juce::TooltipWindow* getTooltipWindow() noexcept { return tooltipWindow.get(); }
+
+    /** Gives the name display back once the pointer has left the knob whose
+        value it shows, though no word of the leaving came.
+    */
+    PointerWatch& getKnobPointerWatch() noexcept { return knobPointerWatch; }
 
 private:
     //==============================================================================
@@ -145,6 +151,10 @@ private:
     // Set while the window selects a row itself, so the list's report of it
     // is not taken for the user's choice.
     bool selectingForTheSession = false;
+
+    // Gives the name display back once the pointer is off the knob it shows.
+    PointerWatch knobPointerWatch { [this]
+                                    { header.clearDisplay(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };

@@ -252,8 +252,9 @@ bool LibraryManagerComponent::report (const LibraryCatalogue::Outcome& outcome)
 
 juce::File LibraryManagerComponent::startFolder() const
 {
-    const auto home = AppFolders::current().home;
-    return home != juce::File() ? home : AppFolders::current().documents;
+    // The choosers go on from the folder last used with them.
+    const juce::File libraries (catalogue.getLibraryFolder());
+    return libraries.isDirectory() ? libraries : AppFolders::current().documents;
 }
 
 void LibraryManagerComponent::librarySelected (BXVandoriumLibrary* library)

@@ -13,4 +13,10 @@ juce::StringArray arguments (int argc, char* argv[]);
 
 /** No translation of "\n" into "\r\n" on the standard streams. */
 void useBinaryStandardStreams();
+
+/** UTF-8 text written to std::cout and std::cerr shows as its characters
+    in a console, whatever the console's code page. Output going to a file
+    or a pipe keeps exactly its bytes.
+*/
+void showUtf8InConsole();
 } // namespace ConsoleProgram

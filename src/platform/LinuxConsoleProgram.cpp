@@ -14,3 +14,8 @@ void ConsoleProgram::useBinaryStandardStreams()
 {
     // Linux streams never translate line ends.
 }
+
+void ConsoleProgram::showUtf8InConsole()
+{
+    // Linux terminals take UTF-8 as it is.
+}

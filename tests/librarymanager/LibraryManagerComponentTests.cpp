@@ -154,6 +154,13 @@ TEST (LibraryManager, EachButtonRunsItsOwnCommand)
         const auto& box = rig.dialogs.boxes.front();
         EXPECT_EQ (box.kind, c.kind) << c.button;
         EXPECT_TRUE ((box.kind == "confirm" ? box.message : box.title).startsWith (c.opening)) << c.button << ": " << box.title << " / " << box.message;
+
+        // The file choosers start in the library folder.
+        const juce::File libraryFolder (rig.settings.libraryFolder);
+        const auto expectedStart = box.kind == "save" ? libraryFolder.getChildFile ("MINE.vandorium") : libraryFolder;
+        EXPECT_TRUE (box.start == juce::File() || box.start == expectedStart) << c.button << " starts in " << box.start.getFullPathName();
+        EXPECT_EQ (box.start != juce::File(), box.kind == "open" || box.kind == "save") << c.button;
+
         rig.dialogs.boxes.clear();
     }
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows setup program under Wine, as a user runs it (silently, as an
 # administrator would): the files land in Program Files with the resource
-# folder beside the editor, the Start menu has its entry, "Apps and features"
-# its uninstall entry; the installed editor starts, synchronises and closes;
+# folder beside the editor, the Start menu has its entry, the desktop its
+# shortcut, "Apps and features" its uninstall entry; the installed editor starts, synchronises and closes;
 # the uninstaller removes all of that and leaves the user's libraries and
 # settings. Then the portable .zip: the programs and resources, unpacked, run.
 #   windows-package-test.sh SETUP_EXE PORTABLE_ZIP LINUX_TOOL
@@ -26,6 +26,7 @@ wineserver --wait
 drive="$WINEPREFIX/drive_c"
 program="$drive/Program Files/Vandorium Editor"
 start_menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Vandorium Editor.lnk"
+desktop="$drive/users/Public/Desktop/Vandorium Editor.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\VandoriumEditor'
 user="$(id -un)"
 libraries="$drive/users/$user/Documents/Vandorium Editor"
@@ -38,6 +39,7 @@ for file in "Vandorium Editor.exe" vandorium-tool.exe Uninstall.exe README.txt "
     [ -f "$program/$file" ] || fail "not installed: $file"
 done
 [ -f "$start_menu" ] || fail "no Start menu entry"
+[ -f "$desktop" ] || fail "no desktop shortcut"
 
 entry="$(wine reg query "$key" 2>/dev/null | tr -d '\r' || true)"
 wineserver --wait
@@ -60,9 +62,21 @@ for i in $(seq 50); do [ -e "$program" ] || break; sleep 0.2; done
 
 [ ! -e "$program" ] || fail "the program folder outlived the uninstaller: $(ls "$program" | tr '\n' ' ')"
 [ ! -e "$start_menu" ] || fail "the Start menu entry outlived the uninstaller"
+[ ! -e "$desktop" ] || fail "the desktop shortcut outlived the uninstaller"
 wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall entry outlived the uninstaller"
 [ -f "$libraries/MINE.vandorium" ] || fail "the uninstaller removed the user's library"
 [ -f "$settings/settings.xml" ] || fail "the uninstaller removed the user's settings"
+
+# The desktop shortcut unticked (a silent install's switch for the box on
+# the components page): everything else is installed, the shortcut is not.
+wine "$setup" /S /NODESKTOPSHORTCUT
+wineserver --wait
+[ -f "$program/Vandorium Editor.exe" ] || fail "without the desktop shortcut, the editor was not installed"
+[ -f "$start_menu" ] || fail "without the desktop shortcut, no Start menu entry"
+[ ! -e "$desktop" ] || fail "the desktop shortcut was unticked, yet installed"
+wine "$program/Uninstall.exe" /S
+wineserver --wait
+for i in $(seq 50); do [ -e "$program" ] || break; sleep 0.2; done
 
 # The portable .zip: one folder with the programs and their resources.
 unpacked="$(dirname "$WINEPREFIX")/portable"

@@ -38,4 +38,11 @@ TEST (WindowsOnly, WindowsDeviceNames)
                     "(run by the Windows test program under Wine: scripts/build-windows --test)";
 }
 
+TEST (WindowsOnly, WindowsRepaintFallback)
+{
+    GTEST_SKIP() << "Windows only: the framework's Windows windows wait for the display's vertical blanks, and paint "
+                    "see-through windows whole when asked; here its own timer paints what changed "
+                    "(run by the Windows test program under Wine: scripts/build-windows --test)";
+}
+
 #endif

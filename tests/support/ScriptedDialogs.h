@@ -18,40 +18,41 @@ public:
         juce::String kind, title, message;
         juce::StringArray buttons;
         juce::String initialText;
+        juce::File start; // where a file chooser starts: a folder, or the file proposed
     };
 
     void showNotice (const juce::String& title, const juce::String& message) override
     {
-        boxes.push_back ({ "notice", title, message, { "OK" }, {} });
+        boxes.push_back ({ "notice", title, message, { "OK" }, {}, {} });
     }
 
     void confirm (const juce::String& message, Confirmed onAnswer) override
     {
-        boxes.push_back ({ "confirm", "Confirmation", message, { "YES", "NO" }, {} });
+        boxes.push_back ({ "confirm", "Confirmation", message, { "YES", "NO" }, {}, {} });
         answer (confirmations, onAnswer);
     }
 
     void choose (const juce::String& title, const juce::String& message, const juce::StringArray& buttons, Chosen onChoice) override
     {
-        boxes.push_back ({ "choose", title, message, buttons, {} });
+        boxes.push_back ({ "choose", title, message, buttons, {}, {} });
         answer (choices, onChoice);
     }
 
     void promptForText (const juce::String& title, const juce::String& message, const juce::String&, const juce::String& initialText, Typed onTyped) override
     {
-        boxes.push_back ({ "prompt", title, message, { "Cancel", "OK" }, initialText });
+        boxes.push_back ({ "prompt", title, message, { "Cancel", "OK" }, initialText, {} });
         answer (texts, onTyped);
     }
 
-    void chooseFileToOpen (const juce::String& title, const juce::File&, const juce::String&, FileChosen onChosen) override
+    void chooseFileToOpen (const juce::String& title, const juce::File& startFolder, const juce::String&, FileChosen onChosen) override
     {
-        boxes.push_back ({ "open", title, {}, {}, {} });
+        boxes.push_back ({ "open", title, {}, {}, {}, startFolder });
         answer (files, onChosen);
     }
 
-    void chooseFileToSave (const juce::String& title, const juce::File&, const juce::String&, FileChosen onChosen) override
+    void chooseFileToSave (const juce::String& title, const juce::File& suggested, const juce::String&, FileChosen onChosen) override
     {
-        boxes.push_back ({ "save", title, {}, {}, {} });
+        boxes.push_back ({ "save", title, {}, {}, {}, suggested });
         answer (files, onChosen);
     }
 

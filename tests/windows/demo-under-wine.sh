@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Windows editor under Wine, as a user starts it: in demo mode on a
-# virtual display with a window manager, the quick start guide closed with
-# Escape, Sync pressed (the bank copy it writes must be the demo
-# instrument's factory bank, and the window must show the list it read), a
-# library preset dropped on slot 5 and stored (the instrument must hold it),
-# then Alt+F4. The editor must end by itself, its demo folder removed.
+# virtual display with a window manager, the quick start guide (which must
+# leave the window manager idle while it stands open) closed with Escape,
+# Sync pressed (the bank copy it writes must be the demo instrument's
+# factory bank, and the window must show the list it read), a library
+# preset dropped on slot 5 and stored (the instrument must hold it), then
+# Alt+F4. The editor must end by itself, its demo folder removed.
 #   demo-under-wine.sh EDITOR_EXE LINUX_TOOL RESOURCE_FOLDER [SCREENSHOT_FOLDER]
 set -euo pipefail
 
@@ -18,6 +19,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     set -euo pipefail
     editor="$1"; tool="$2"; resources="$3"; shots="$4"; temp_root="$5"
     openbox >/dev/null 2>&1 &
+    wm=$!
     rm -rf "$temp_root"/vandorium-demo-* 2>/dev/null || true
 
     # A Wine started without this display (its desktop on no display at
@@ -51,8 +53,21 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         exit 1
     fi
 
-    # The guide shows first: Escape closes it, then the instrument is found.
-    sleep 3
+    # The guide shows first. While it stands open the window manager has
+    # nothing to do: the editor repaints what changed, not every window (the
+    # box'"'"'s drop shadows) sixty times a second, which kept openbox busy.
+    cpu_ticks () { awk "{ print \$14 + \$15 }" "/proc/$wm/stat"; }
+    sleep 2
+    wm_before="$(cpu_ticks)"
+    sleep 2
+    wm_busy=$(( ($(cpu_ticks) - wm_before) * 100 / $(getconf CLK_TCK) / 2 ))
+    if [ "$wm_busy" -ge 5 ]; then
+        shot wine-guide
+        echo "with the guide open, openbox used $wm_busy % of a core" >&2
+        exit 1
+    fi
+
+    # Escape closes it, then the instrument is found.
     shot wine-guide
     xdotool search --name "^Quick Start Guide\$" windowactivate --sync >/dev/null 2>&1 || true
     xdotool key Escape

@@ -77,6 +77,7 @@ int main (int argc, char* argv[])
 {
     // The same bytes on every system, for files and for the names in them.
     ConsoleProgram::useBinaryStandardStreams();
+    ConsoleProgram::showUtf8InConsole();
     auto args = ConsoleProgram::arguments (argc, argv);
 
     if (args.isEmpty())

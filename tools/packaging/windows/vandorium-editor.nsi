@@ -1,7 +1,9 @@
 ; The Windows setup program: the editor, its companion and the resource
-; folder beside them in Program Files, a Start menu entry, and an entry in
-; "Apps and features" that uninstalls it. The user's libraries (Documents)
-; and settings (AppData) are the user's: the uninstaller leaves them.
+; folder beside them in Program Files, a Start menu entry, a desktop
+; shortcut (a component the user may untick; /NODESKTOPSHORTCUT unticks it
+; for a silent install), and an entry in "Apps and features" that
+; uninstalls it. The user's libraries (Documents) and settings (AppData)
+; are the user's: the uninstaller leaves them.
 ;   makensis -DVERSION=1.0.0 -DSTAGE=<folder of the programs> -DOUTFILE=<setup.exe> -DICON=<icon.ico> vandorium-editor.nsi
 
 Unicode true
@@ -29,6 +31,8 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 
 !include "MUI2.nsh"
 !include "x64.nsh"
+!include "FileFunc.nsh"
+!include "Sections.nsh"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -37,6 +41,7 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT}"
 
 !insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -44,19 +49,8 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
-Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "${PRODUCT} needs a 64-bit version of Windows."
-        Abort
-    ${EndIf}
-    SetRegView 64
-FunctionEnd
-
-Function un.onInit
-    SetRegView 64
-FunctionEnd
-
-Section "${PRODUCT}"
+Section "!${PRODUCT}" SectionProgram
+    SectionIn RO
     SetShellVarContext all
     SetOutPath "$INSTDIR"
     File "${STAGE}\${PRODUCT}.exe"
@@ -85,6 +79,36 @@ Section "${PRODUCT}"
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
 SectionEnd
 
+Section "Desktop shortcut" SectionDesktop
+    SetShellVarContext all
+    CreateShortCut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\${PRODUCT}.exe" "" "$INSTDIR\${PRODUCT}.exe" 0
+SectionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+    !insertmacro MUI_DESCRIPTION_TEXT ${SectionProgram} "The editor, its command-line companion and the manuals."
+    !insertmacro MUI_DESCRIPTION_TEXT ${SectionDesktop} "A shortcut to ${PRODUCT} on the desktop."
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+
+Function .onInit
+    ${IfNot} ${RunningX64}
+        MessageBox MB_ICONSTOP "${PRODUCT} needs a 64-bit version of Windows."
+        Abort
+    ${EndIf}
+    SetRegView 64
+
+    ; Silent installs have no components page: a switch unticks the shortcut.
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/NODESKTOPSHORTCUT" $1
+    ${IfNot} ${Errors}
+        !insertmacro UnselectSection ${SectionDesktop}
+    ${EndIf}
+FunctionEnd
+
+Function un.onInit
+    SetRegView 64
+FunctionEnd
+
 Section "Uninstall"
     SetShellVarContext all
     Delete "$INSTDIR\${PRODUCT}.exe"
@@ -95,6 +119,7 @@ Section "Uninstall"
     RMDir "$INSTDIR"
 
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+    Delete "$DESKTOP\${PRODUCT}.lnk"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
     ; Libraries in Documents\Vandorium Editor and settings in
     ; AppData\Roaming\Vandorium Editor stay: they are the user's.
