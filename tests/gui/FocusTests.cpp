@@ -4,6 +4,8 @@
 
 #include "DesktopRig.h"
 
+#include "dialogs/SettingsDialog.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -134,6 +136,27 @@ TEST (Focus, ReturnAndSpacePressTheHeadersButtons)
     pumpUntil ([&opened]
                { return opened == 2; });
     EXPECT_EQ (opened, 2);
+}
+
+TEST (Focus, SpaceTicksASettingsSwitch)
+{
+    DesktopRig rig;
+    SettingsSwitches switches (rig.settings, rig.dialogs);
+    SettingsDialog panel (switches, {});
+    juce::DocumentWindow window ("Settings", juce::Colours::black, 0, true);
+    window.setUsingNativeTitleBar (true);
+    window.setContentNonOwned (&panel, true);
+    window.setVisible (true);
+
+    auto& tooltips = *findComponent<juce::ToggleButton> (panel, "Show Tooltips");
+    const auto before = rig.settings.showTooltips;
+    pumpUntil ([&window]
+               { return window.getPeer() != nullptr && window.getPeer()->isFocused(); });
+    tooltips.grabKeyboardFocus();
+    press (window, juce::KeyPress (juce::KeyPress::spaceKey));
+    EXPECT_TRUE (pumpUntil ([&rig, before]
+                            { return rig.settings.showTooltips != before; }));
+    window.clearContentComponent();
 }
 
 TEST (Focus, EscapeAnswersABoxsCancel)

@@ -259,8 +259,8 @@ TEST (SoundHistory, AnUndoneLoadSelectsTheRowOrSlotTheEditCameFrom)
     EXPECT_EQ (rig.deviceList().getSelectedRow(), 3);
     EXPECT_EQ (rig.libraryList().getSelectedRow(), -1);
     EXPECT_EQ (rig.session->getSelectedRow (List::device), 3);
-    EXPECT_EQ (rig.instrument.getSelectedSlot(), 3);
     rig.expectInstrumentFollows ("the slot's edit back");
+    EXPECT_EQ (rig.instrument.getSelectedSlot(), 3);
 
     // A row that no longer holds the preset is not selected again.
     rig.libraryList().selectRow (2);
