@@ -1,5 +1,7 @@
 #include "LibraryCatalogue.h"
 
+#include "LibraryNaming.h"
+
 #include "model/BankDumpFile.h"
 #include "model/LibraryNames.h"
 #include "model/SafeFileWriter.h"
@@ -9,23 +11,10 @@
 
 namespace
 {
-juce::String alreadyExists (const juce::String& name)
+/** A refusal the user corrects in the prompt that asked for the name. */
+LibraryCatalogue::Outcome nameRefused (const juce::String& why, int row)
 {
-    return "A library called '" + name + "' already exists";
-}
-
-/** Libraries the user cannot see again are refused: an empty name makes the
-    file ".vandorium", and a leading dot hides the file on most desktops.
-*/
-juce::String nameRefusal (const juce::String& name)
-{
-    if (name.isEmpty())
-        return "A library needs a name: type at least one letter or digit.";
-
-    if (name.startsWithChar ('.'))
-        return "A library name can't start with '.': its file would be hidden.";
-
-    return LibraryNames::unportableReason (name);
+    return { false, why, row, {}, true };
 }
 } // namespace
 
@@ -171,6 +160,20 @@ int LibraryCatalogue::rowOf (const juce::String& name) const
     return -1;
 }
 
+juce::String LibraryCatalogue::caseTwinOf (const juce::String& name, int exceptRow) const
+{
+    for (size_t i = 1; i < libraries.size(); ++i)
+        if ((int) i != exceptRow && ! libraries[i].isVirtual && libraries[i].getName() != name && libraries[i].getName().equalsIgnoreCase (name))
+            return libraries[i].getName();
+
+    return {};
+}
+
+bool LibraryCatalogue::canExport (int row) const
+{
+    return row >= 1 && row < (int) libraries.size() && ! libraries[(size_t) row].isVirtual;
+}
+
 bool LibraryCatalogue::isUserLibrary (int row) const
 {
     return row >= 1 && row < (int) libraries.size() && ! libraries[(size_t) row].isVirtual && ! libraries[(size_t) row].isFactory;
@@ -183,7 +186,7 @@ juce::String LibraryCatalogue::proposeNewName() const
     {
         auto candidate = juce::String::formatted ("NEW LIBRARY %d", n);
 
-        if (BXVandoriumLibrary::isNameAvailable (candidate, libraryFolder))
+        if (BXVandoriumLibrary::isNameAvailable (candidate, libraryFolder) && caseTwinOf (candidate).isEmpty())
             return candidate;
     }
 }
@@ -193,11 +196,14 @@ LibraryCatalogue::Outcome LibraryCatalogue::createLibrary (juce::String name)
     name = name.trim();
     const auto typed = name;
 
-    if (const auto refusal = nameRefusal (name); refusal.isNotEmpty())
-        return { false, refusal, -1 };
+    if (const auto refusal = LibraryNaming::refusal (name); refusal.isNotEmpty())
+        return nameRefused (refusal, -1);
 
     if (! BXVandoriumLibrary::isNameAvailable (name, libraryFolder))
-        return { false, alreadyExists (typed), -1 };
+        return nameRefused (LibraryNaming::alreadyExists (typed), -1);
+
+    if (const auto twin = caseTwinOf (name); twin.isNotEmpty())
+        return nameRefused (LibraryNames::caseTwinReason (name, twin), -1);
 
     BXVandoriumLibrary library (libraryFolder + name + BXVandoriumLibrary::fileExtension, false);
     library.presets.clear();
@@ -218,15 +224,19 @@ LibraryCatalogue::Outcome LibraryCatalogue::renameLibrary (int row, juce::String
     name = name.trim();
 
     if (name.toLowerCase() == "all")
-        return { false, "You can't use 'ALL' as library name", row };
+        return nameRefused ("You can't use 'ALL' as library name", row);
 
-    if (const auto refusal = nameRefusal (name); refusal.isNotEmpty())
-        return { false, refusal, row };
+    if (const auto refusal = LibraryNaming::refusal (name); refusal.isNotEmpty())
+        return nameRefused (refusal, row);
 
     const auto typed = name;
 
     if (! BXVandoriumLibrary::isNameAvailable (name, libraryFolder))
-        return { false, alreadyExists (typed), row };
+        return nameRefused (LibraryNaming::alreadyExists (typed), row);
+
+    // The library's own name in other capitals is no other library's.
+    if (const auto twin = caseTwinOf (name, row); twin.isNotEmpty())
+        return nameRefused (LibraryNames::caseTwinReason (name, twin), row);
 
     auto& library = libraries[(size_t) row];
     const auto oldPath = library.getFilePath();
@@ -289,7 +299,10 @@ juce::File LibraryCatalogue::importTargetFor (const juce::File& chosen) const
     const auto stem = LibraryNames::portableName (textOfFileNameWithoutExtension (chosen.getFullPathName()));
     auto target = folder.getChildFile (stem + extension);
 
-    for (int k = 2; target.exists() && target != chosen; ++k)
+    const auto taken = [this, &chosen] (const juce::File& file)
+    { return file != chosen && (file.exists() || caseTwinOf (file.getFileNameWithoutExtension()).isNotEmpty()); };
+
+    for (int k = 2; taken (target); ++k)
         target = folder.getChildFile (stem + juce::String::formatted (" %d", k) + extension);
 
     return target;
@@ -381,7 +394,7 @@ juce::File LibraryCatalogue::exportTargetFor (const juce::File& chosen)
 
 LibraryCatalogue::Outcome LibraryCatalogue::exportLibrary (int row, const juce::File& chosen) const
 {
-    if (! isUserLibrary (row))
+    if (! canExport (row))
         return {};
 
     const auto source = fileForPath (libraries[(size_t) row].getFilePath());
