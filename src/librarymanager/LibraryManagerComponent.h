@@ -69,6 +69,8 @@ public:
     void setSearchText (const juce::String& text);
     juce::String getSearchText() const { return findField.getText(); }
 
+    juce::ListBox& getLibrariesList() noexcept { return librariesList; }
+
     /** The row of the library of that name in the libraries list, or -1. */
     int getLibraryRowOf (const juce::String& name) const { return catalogue.rowOf (name); }
 
