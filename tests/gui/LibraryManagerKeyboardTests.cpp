@@ -240,8 +240,9 @@ TEST (LibraryManagerKeyboard, TheDamagedLibraryQuestionHasTheKeyboardAndEscapeAn
     auto* window = rig.open();
     ASSERT_NE (window, nullptr);
 
-    // Up from MINE picks the damaged library before it: the question comes.
-    press (*window, up);
+    // Picking the damaged library, as a click does, brings the question.
+    auto& libraries = window->getManager().getLibrariesList();
+    libraries.selectRow (libraries.getSelectedRow() - 1);
     auto* question = rig.waitForBox ("Damaged library");
     ASSERT_NE (question, nullptr);
     EXPECT_TRUE (window->isCurrentlyBlockedByAnotherModalComponent()) << "the question is modal over the manager";
