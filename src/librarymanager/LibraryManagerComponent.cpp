@@ -384,7 +384,7 @@ bool LibraryManagerComponent::tryToClose()
 void LibraryManagerComponent::newLibrary()
 {
     LibraryNaming::ask (dialogs(), { "New Library", "Enter the new library name" }, catalogue.proposeNewName(), guard ([this] (const juce::String& typed, const LibraryNaming::AskAgain& askAgain)
-                                                                                                                      {
+                                                                                                                       {
                                                                                                                           const auto outcome = catalogue.createLibrary (typed);
 
                                                                                                                           if (outcome.retypeName)
@@ -513,7 +513,7 @@ void LibraryManagerComponent::undoLastDrop()
     }
 
     dialogs().confirm (history.question(), guard ([this] (bool yes)
-                                                                               {
+                                                  {
                                                                                     if (! yes)
                                                                                         return;
 
@@ -596,65 +596,4 @@ void LibraryManagerComponent::refreshLists()
     librariesList.repaint();
     showPresetsOf (row >= 0 && row < (int) catalogue.size() ? &catalogue.getLibrary ((size_t) row) : &noLibrary);
     updateCommandButtons();
-}
-
-//==============================================================================
-LibraryManagerDialog::LibraryManagerDialog (EditorSession& session, juce::Component* over)
-    // Put on the desktop only once it has its look, content, size and place:
-    // a window put there first showed up now and then at the screen's corner
-    // at the framework's first size, the window manager placing it so.
-    : juce::DialogWindow ("Library Manager", juce::Colour (0xff101010), false, false)
-    , manager (session)
-{
-    // Not always on top: the confirmations and prompts it opens must show above it.
-    setUsingNativeTitleBar (false);
-    setLookAndFeel (&look);
-    setContentNonOwned (&manager, true);
-    setResizable (false, false);
-    centreAroundComponent (over, getWidth(), getHeight());
-
-    // The keyboard is in the manager from the start, and back on the
-    // control that had it once a box over it closes.
-    keeper = std::make_unique<KeyboardKeeper> (*this, [this]
-                                               { return manager.controlToRefocus(); });
-}
-
-LibraryManagerDialog::~LibraryManagerDialog()
-{
-    keeper = nullptr;
-    setLookAndFeel (nullptr);
-}
-
-void LibraryManagerDialog::open (EditorSession& session, juce::Component* over)
-{
-    auto* dialog = new LibraryManagerDialog (session, over);
-    dialog->addToDesktop();
-
-    // The place goes to the window system as the program's own before the
-    // window shows: without it the window manager chose one, now and then
-    // the screen's corner.
-    if (auto* peer = dialog->getPeer())
-        peer->setBounds ((dialog->getBounds().toFloat() * dialog->getDesktopScaleFactor()).toNearestInt(), false);
-
-    dialog->setVisible (true);
-    dialog->enterModalState (true, nullptr, true);
-}
-
-void LibraryManagerDialog::closeButtonPressed()
-{
-    // A box of the manager answers first: the manager never leaves one behind.
-    if (isCurrentlyBlockedByAnotherModalComponent())
-        return;
-
-    if (manager.tryToClose())
-        exitModalState (0);
-}
-
-bool LibraryManagerDialog::keyPressed (const juce::KeyPress& key)
-{
-    if (! key.isKeyCode (juce::KeyPress::escapeKey))
-        return juce::DialogWindow::keyPressed (key);
-
-    closeButtonPressed();
-    return true;
 }

@@ -78,7 +78,10 @@ private:
     /** The search field's Escape with nothing to clear closes the manager. */
     struct FieldKeys final : juce::KeyListener
     {
-        explicit FieldKeys (LibraryManagerComponent& m) : manager (m) {}
+        explicit FieldKeys (LibraryManagerComponent& m)
+            : manager (m)
+        {
+        }
         bool keyPressed (const juce::KeyPress& key, juce::Component*) override;
         LibraryManagerComponent& manager;
     };
@@ -158,6 +161,11 @@ public:
 
     /** Escape closes it from wherever the keyboard is in it. */
     bool keyPressed (const juce::KeyPress& key) override;
+
+    /** Repainted whole once it is in front again: without a compositing
+        window manager a closed box could stay painted over it.
+    */
+    void activeWindowStatusChanged() override;
 
     LibraryManagerComponent& getManager() noexcept { return manager; }
 
