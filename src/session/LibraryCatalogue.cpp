@@ -161,7 +161,7 @@ int LibraryCatalogue::rowOf (const juce::String& name) const
 juce::String LibraryCatalogue::caseTwinOf (const juce::String& name, int exceptRow) const
 {
     for (size_t i = 1; i < libraries.size(); ++i)
-        if ((int) i != exceptRow && ! libraries[i].isVirtual && libraries[i].getName() != name && libraries[i].getName().equalsIgnoreCase (name))
+        if ((int) i != exceptRow && isUserLibrary ((int) i) && libraries[i].getName() != name && libraries[i].getName().equalsIgnoreCase (name))
             return libraries[i].getName();
 
     return {};
@@ -197,11 +197,14 @@ LibraryCatalogue::Outcome LibraryCatalogue::createLibrary (juce::String name)
     if (const auto refusal = LibraryNaming::refusal (name); refusal.isNotEmpty())
         return nameRefused (refusal, -1);
 
-    if (! BXVandoriumLibrary::isNameAvailable (name, libraryFolder))
-        return nameRefused (LibraryNaming::alreadyExists (typed), -1);
+    // Before the file check, which on Windows takes the twin's file for one of this name.
+    BXVandoriumLibrary::sanitiseName (name);
 
     if (const auto twin = caseTwinOf (name); twin.isNotEmpty())
         return nameRefused (LibraryNames::caseTwinReason (name, twin), -1);
+
+    if (! BXVandoriumLibrary::isNameAvailable (name, libraryFolder))
+        return nameRefused (LibraryNaming::alreadyExists (typed), -1);
 
     BXVandoriumLibrary library (libraryFolder + name + BXVandoriumLibrary::fileExtension, false);
     library.presets.clear();
@@ -229,12 +232,15 @@ LibraryCatalogue::Outcome LibraryCatalogue::renameLibrary (int row, juce::String
 
     const auto typed = name;
 
-    if (! BXVandoriumLibrary::isNameAvailable (name, libraryFolder))
-        return nameRefused (LibraryNaming::alreadyExists (typed), row);
+    // The library's own name in other capitals is no other library's. (On
+    // Windows its file is taken for the new name's, and the rename refused.)
+    BXVandoriumLibrary::sanitiseName (name);
 
-    // The library's own name in other capitals is no other library's.
     if (const auto twin = caseTwinOf (name, row); twin.isNotEmpty())
         return nameRefused (LibraryNames::caseTwinReason (name, twin), row);
+
+    if (! BXVandoriumLibrary::isNameAvailable (name, libraryFolder))
+        return nameRefused (LibraryNaming::alreadyExists (typed), row);
 
     auto& library = libraries[(size_t) row];
     const auto oldPath = library.getFilePath();

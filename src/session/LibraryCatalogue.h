@@ -47,8 +47,9 @@ public:
     /** The first row, from 1, of a library of that name, or -1. */
     int rowOf (const juce::String& name) const;
 
-    /** The name of a library that differs from this name only in capitals
-        (not the one at exceptRow), or empty. Windows takes the two for one
+    /** The name of a user library that differs from this name only in
+        capitals (not the one at exceptRow), or empty; the factory names are
+        taken in any capitals. Windows takes the two for one
         file name: no new name may make such a pair.
     */
     juce::String caseTwinOf (const juce::String& name, int exceptRow = -1) const;
