@@ -104,6 +104,10 @@ JuceUserDialogs::~JuceUserDialogs() = default;
 
 void JuceUserDialogs::open (juce::Component* window, std::function<void (int)> answered)
 {
+    // The box itself has the keyboard (its buttons never take it), not a
+    // control of the window behind it, which would go on showing its frame.
+    window->setWantsKeyboardFocus (true);
+
     // Modal to the user, not to the code: this returns at once, and the box
     // deletes itself after answering.
     auto* ownerWindow = owner();

@@ -1,8 +1,14 @@
 #include "KeyboardKeeper.h"
 
 KeyboardKeeper::KeyboardKeeper (juce::Component& w, juce::Component& t)
+    : KeyboardKeeper (w, [&t]
+                      { return &t; })
+{
+}
+
+KeyboardKeeper::KeyboardKeeper (juce::Component& w, std::function<juce::Component*()> chooseTarget)
     : window (w)
-    , target (t)
+    , target (std::move (chooseTarget))
 {
     startTimer (50);
 }
@@ -24,10 +30,15 @@ void KeyboardKeeper::timerCallback()
 
     if (focused == nullptr || focused == &window || ! window.isParentOf (focused))
     {
-        target.grabKeyboardFocus();
+        auto* chosen = target();
+
+        if (chosen == nullptr || ! chosen->isShowing())
+            return;
+
+        chosen->grabKeyboardFocus();
 
         // A proposed text is there to be typed over.
-        if (auto* field = dynamic_cast<juce::TextEditor*> (&target))
+        if (auto* field = dynamic_cast<juce::TextEditor*> (chosen))
             field->selectAll();
     }
 }

@@ -18,13 +18,18 @@ public:
         panel hands it to its first control.
     */
     KeyboardKeeper (juce::Component& windowToWatch, juce::Component& target);
+
+    /** The target asked for each time: a window gives the keyboard back to
+        the control that had it last.
+    */
+    KeyboardKeeper (juce::Component& windowToWatch, std::function<juce::Component*()> chooseTarget);
     ~KeyboardKeeper() override;
 
 private:
     void timerCallback() override;
 
     juce::Component& window;
-    juce::Component& target;
+    std::function<juce::Component*()> target;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KeyboardKeeper)
 };

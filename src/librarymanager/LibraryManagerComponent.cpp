@@ -52,7 +52,10 @@ LibraryManagerComponent::LibraryManagerComponent (EditorSession& s)
         { (this->*run)(); };
         c->button.setImages (false, true, true, buttonImage, 1.0f, none, {}, 1.0f, none, {}, 1.0f, none, 0.0f);
         c->button.setLookAndFeel (&buttonLook);
-        c->button.setWantsKeyboardFocus (false);
+
+        // Tab reaches it; a click runs it and leaves the keyboard where it was.
+        c->button.setWantsKeyboardFocus (true);
+        c->button.setMouseClickGrabsKeyboardFocus (false);
 
         c->caption.setName (layout.captionName);
         c->caption.setText (layout.captionText, juce::dontSendNotification);
@@ -101,6 +104,7 @@ LibraryManagerComponent::LibraryManagerComponent (EditorSession& s)
     { applySearch(); };
     findField.onEscapeKey = [this]
     { setSearchText ({}); };
+    findField.addKeyListener (&fieldKeys);
     findField.onReturnKey = [] {};
     // The list's look draws the field in the colours above; the dialog's would fill it.
     findField.setLookAndFeel (&listLook);
@@ -118,10 +122,16 @@ LibraryManagerComponent::LibraryManagerComponent (EditorSession& s)
     showLibraries (catalogue.rowOf (session.getSettings().currentLibraryName));
     askAboutDamage = true;
     FocusOutlines::enable (*this);
+
+    // Tab goes round the manager's own controls.
+    setFocusContainerType (FocusContainerType::keyboardFocusContainer);
+    juce::Desktop::getInstance().addFocusChangeListener (this);
 }
 
 LibraryManagerComponent::~LibraryManagerComponent()
 {
+    juce::Desktop::getInstance().removeFocusChangeListener (this);
+    findField.removeKeyListener (&fieldKeys);
     librariesList.setModel (nullptr);
     presetsList.setModel (nullptr);
 
@@ -167,7 +177,63 @@ void LibraryManagerComponent::resized()
     for (auto* child : getChildren())
         child->setBounds (scaled (boundsOf (LibraryManager::children, child->getName().toRawUTF8()), scale));
 
-    FocusOutlines::orderByRows (*this);
+    orderFocusByColumns();
+}
+
+void LibraryManagerComponent::orderFocusByColumns()
+{
+    // The manager reads in columns: the command buttons top to bottom, the
+    // libraries, then the search field above the presets it filters.
+    std::vector<juce::Component*> controls;
+
+    for (auto* child : getChildren())
+        if (child->getWantsKeyboardFocus())
+            controls.push_back (child);
+
+    std::sort (controls.begin(), controls.end(), [] (const juce::Component* a, const juce::Component* b)
+               { return std::pair (a->getX(), a->getY()) < std::pair (b->getX(), b->getY()); });
+
+    int order = 1;
+
+    for (auto* control : controls)
+        control->setExplicitFocusOrder (order++);
+}
+
+void LibraryManagerComponent::globalFocusChanged (juce::Component* focused)
+{
+    for (auto* child : getChildren())
+        if (child->getWantsKeyboardFocus() && (child == focused || child->isParentOf (focused)))
+            lastControl = child;
+}
+
+juce::Component* LibraryManagerComponent::controlToRefocus()
+{
+    if (isCurrentlyBlockedByAnotherModalComponent())
+        return nullptr;
+
+    if (lastControl != nullptr && lastControl->isShowing())
+        return lastControl.getComponent();
+
+    return &librariesList;
+}
+
+bool LibraryManagerComponent::FieldKeys::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    // The field's own Escape clears its text; with none, Escape closes.
+    if (! key.isKeyCode (juce::KeyPress::escapeKey) || manager.findField.getText().isNotEmpty())
+        return false;
+
+    manager.requestClose();
+    return true;
+}
+
+void LibraryManagerComponent::requestClose()
+{
+    if (isCurrentlyBlockedByAnotherModalComponent())
+        return;
+
+    if (auto* window = findParentComponentOfClass<LibraryManagerDialog>())
+        window->closeButtonPressed();
 }
 
 //==============================================================================
@@ -235,7 +301,7 @@ void LibraryManagerComponent::updateCommandButtons()
 
     show ("Rename", catalogue.isUserLibrary (row));
     show ("Delete", catalogue.isUserLibrary (row));
-    show ("Save", catalogue.isUserLibrary (row));
+    show ("Save", catalogue.canExport (row));
     show ("Undo", history.hasRecord());
     show ("Send All", row >= 1 && row < (int) catalogue.size());
     show ("New", true);
@@ -318,15 +384,18 @@ bool LibraryManagerComponent::tryToClose()
 
 void LibraryManagerComponent::newLibrary()
 {
-    dialogs().promptForText ("New Library", "Enter the new library name", "Library name", catalogue.proposeNewName(), guard ([this] (std::optional<juce::String> typed)
-                                                                                                                             {
-                                                                                                                                if (! typed.has_value())
-                                                                                                                                    return;
+    LibraryNaming::ask (dialogs(), { "New Library", "Enter the new library name" }, catalogue.proposeNewName(), guard ([this] (const juce::String& typed, const LibraryNaming::AskAgain& askAgain)
+                                                                                                                       {
+                                                                                                                          const auto outcome = catalogue.createLibrary (typed);
 
-                                                                                                                                const auto outcome = catalogue.createLibrary (*typed);
+                                                                                                                          if (outcome.retypeName)
+                                                                                                                          {
+                                                                                                                              askAgain (outcome.error);
+                                                                                                                              return;
+                                                                                                                          }
 
-                                                                                                                                if (report (outcome) || outcome.selectedRow >= 0)
-                                                                                                                                    showLibraries (outcome.selectedRow); }));
+                                                                                                                          if (report (outcome) || outcome.selectedRow >= 0)
+                                                                                                                              showLibraries (outcome.selectedRow); }));
 }
 
 void LibraryManagerComponent::renameLibrary()
@@ -338,21 +407,23 @@ void LibraryManagerComponent::renameLibrary()
 
     const auto identity = catalogue.identityOf (row);
 
-    dialogs().promptForText ("Rename a library", "Library name", "Library name", catalogue.getLibrary ((size_t) row).getName(), guard ([this, identity] (std::optional<juce::String> typed)
-                                                                                                                                       {
-                                                                                                                                         const auto now = catalogue.rowWithIdentity (identity);
-
-                                                                                                                                         if (! typed.has_value() || now < 0)
-                                                                                                                                             return;
-
-                                                                                                                                         renameTo (now, *typed); }));
+    LibraryNaming::ask (dialogs(), { "Rename a library", "Library name" }, catalogue.getLibrary ((size_t) row).getName(), guard ([this, identity] (const juce::String& typed, const LibraryNaming::AskAgain& askAgain)
+                                                                                                                                 {
+                                                                                                                                     if (const auto now = catalogue.rowWithIdentity (identity); now >= 0)
+                                                                                                                                         renameTo (now, typed, askAgain); }));
 }
 
-void LibraryManagerComponent::renameTo (int row, const juce::String& typed)
+void LibraryManagerComponent::renameTo (int row, const juce::String& typed, const LibraryNaming::AskAgain& askAgain)
 {
     const auto identityBefore = catalogue.identityOf (row);
     const auto oldName = catalogue.getLibrary ((size_t) row).getName();
     const auto outcome = catalogue.renameLibrary (row, typed);
+
+    if (outcome.retypeName)
+    {
+        askAgain (outcome.error);
+        return;
+    }
 
     if (outcome.done)
         history.keep (LibraryHistory::Rename { identityBefore, catalogue.identityOf (row), oldName, catalogue.getLibrary ((size_t) row).getName() });
@@ -399,7 +470,7 @@ void LibraryManagerComponent::exportLibrary()
 {
     const auto row = selectedLibraryRow();
 
-    if (! catalogue.isUserLibrary (row))
+    if (! catalogue.canExport (row))
         return;
 
     const auto identity = catalogue.identityOf (row);
@@ -442,8 +513,8 @@ void LibraryManagerComponent::undoLastDrop()
         return;
     }
 
-    dialogs().confirm ("Are you sure you want to undo the last action", guard ([this] (bool yes)
-                                                                               {
+    dialogs().confirm (history.question(), guard ([this] (bool yes)
+                                                  {
                                                                                     if (! yes)
                                                                                         return;
 
@@ -526,35 +597,4 @@ void LibraryManagerComponent::refreshLists()
     librariesList.repaint();
     showPresetsOf (row >= 0 && row < (int) catalogue.size() ? &catalogue.getLibrary ((size_t) row) : &noLibrary);
     updateCommandButtons();
-}
-
-//==============================================================================
-LibraryManagerDialog::LibraryManagerDialog (EditorSession& session, juce::Component* over)
-    : juce::DialogWindow ("Library Manager", juce::Colour (0xff101010), true, true)
-    , manager (session)
-{
-    // Not always on top: the confirmations and prompts it opens must show above it.
-    setUsingNativeTitleBar (false);
-    setLookAndFeel (&look);
-    setContentNonOwned (&manager, true);
-    centreAroundComponent (over, getWidth(), getHeight());
-    setResizable (false, false);
-}
-
-LibraryManagerDialog::~LibraryManagerDialog()
-{
-    setLookAndFeel (nullptr);
-}
-
-void LibraryManagerDialog::open (EditorSession& session, juce::Component* over)
-{
-    auto* dialog = new LibraryManagerDialog (session, over);
-    dialog->setVisible (true);
-    dialog->enterModalState (true, nullptr, true);
-}
-
-void LibraryManagerDialog::closeButtonPressed()
-{
-    if (manager.tryToClose())
-        exitModalState (0);
 }

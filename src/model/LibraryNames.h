@@ -28,12 +28,21 @@ constexpr const char* defaultLibrary = "DEFAULT";
 inline juce::String unportableReason (const juce::String& name)
 {
     if (const auto device = DeviceFileNames::windowsDeviceOf (name); device.isNotEmpty())
-        return "'" + name + "' can't be a library name: Windows keeps " + device + " for a device, so its file could not go to a Windows computer.";
+        return "'" + name + "' can't be a library name: Windows keeps " + device + " for a device, so Windows could not store the library's file.";
 
     if (name.endsWithChar ('.') || name.endsWithChar (' '))
-        return "A library name can't end with '" + name.getLastCharacters (1) + "': Windows drops it, so its file could not go to a Windows computer.";
+        return "A library name can't end with '" + name.getLastCharacters (1) + "': Windows drops it from a file name, so Windows could not store the library's file under that name.";
 
     return {};
+}
+
+/** Why a name cannot stand beside a library whose name differs from it
+    only in capitals ("default" beside "DEFAULT"): Windows takes the two for
+    one file name. Such files made before the rule still load.
+*/
+inline juce::String caseTwinReason (const juce::String& name, const juce::String& twin)
+{
+    return "'" + name + "' can't be a library name beside '" + twin + "': Windows takes names that differ only in capitals for the same name, so Windows could not keep both libraries' files.";
 }
 
 /** The same name made storable everywhere, for a name taken from a file:

@@ -26,6 +26,7 @@ public:
         juce::String error; // empty when there is nothing to tell
         int selectedRow = -1; // the row to select afterwards, or -1
         juce::String information = {}; // what was done, for an "Information" box
+        bool retypeName = false; // the typed name was refused: the user may correct it
     };
 
     LibraryCatalogue (juce::String libraryFolder, juce::File resourceFolder);
@@ -45,6 +46,18 @@ public:
 
     /** The first row, from 1, of a library of that name, or -1. */
     int rowOf (const juce::String& name) const;
+
+    /** The name of a user library that differs from this name only in
+        capitals (not the one at exceptRow), or empty; the factory names are
+        taken in any capitals. Windows takes the two for one
+        file name: no new name may make such a pair.
+    */
+    juce::String caseTwinOf (const juce::String& name, int exceptRow = -1) const;
+
+    /** Whether "Save" can copy the row's library: any library with a file,
+        the factory ones too.
+    */
+    bool canExport (int row) const;
 
     /** Whether the row holds a user library (one with a file the user may change). */
     bool isUserLibrary (int row) const;
@@ -87,7 +100,9 @@ public:
     juce::String proposeNewName() const;
 
     /** "New": an empty library file of that name (trimmed and sanitised).
-        A name that would give an empty or hidden file name is refused.
+        A name that would give an empty or hidden file name, one Windows
+        could not store, or one taken (in any capitals) is refused, with
+        retypeName set.
     */
     Outcome createLibrary (juce::String name);
 
@@ -109,7 +124,7 @@ public:
     */
     Outcome importLibrary (const juce::File& chosen);
 
-    /** "Save": a copy of the user library at a row's file, as chosen (".vandorium"
+    /** "Save": a copy of the library at a row's file (a factory one too), as chosen (".vandorium"
         appended unless the name ends with it exactly, or ".syx"). A name
         ending in ".syx" exports the library as a bank file instead: its first
         32 presets, missing slots filled with default presets.

@@ -93,6 +93,33 @@ juce::String LibraryHistory::refusal (const LibraryCatalogue& catalogue) const
                        records.back());
 }
 
+juce::String LibraryHistory::question() const
+{
+    if (records.empty())
+        return {};
+
+    const auto quoted = [] (const juce::String& name)
+    { return "'" + name + "'"; };
+
+    return std::visit (Visit { [&quoted] (const Merge& merge) -> juce::String
+                               {
+                                   const auto& before = merge.before.presets;
+                                   const auto added = (int) merge.after.size() - (int) before.size();
+                                   const auto target = quoted (merge.before.getName());
+
+                                   if (added < 1)
+                                       return "Undo the merge into library " + target + "?";
+
+                                   const auto what = added == 1 ? "preset " + quoted (merge.after.back().name) : juce::String (added) + " presets";
+                                   return "Undo the addition of " + what + " to library " + target + "?";
+                               },
+                               [&quoted] (const Rename& rename) -> juce::String
+                               { return "Undo the renaming of library " + quoted (rename.oldName) + " to " + quoted (rename.newName) + "?"; },
+                               [&quoted] (const Deletion& deletion) -> juce::String
+                               { return "Undo the deletion of library " + quoted (deletion.name) + "?"; } },
+                       records.back());
+}
+
 LibraryCatalogue::Outcome LibraryHistory::undo (LibraryCatalogue& catalogue)
 {
     if (const auto why = refusal (catalogue); why.isNotEmpty())

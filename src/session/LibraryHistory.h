@@ -56,6 +56,11 @@ public:
     */
     juce::String refusal (const LibraryCatalogue& catalogue) const;
 
+    /** The question before the newest record is undone, naming its step
+        ("Undo the deletion of library 'PADS'?").
+    */
+    juce::String question() const;
+
     /** Undoes the newest record and drops it; when refused, nothing is
         written and the record stays.
     */

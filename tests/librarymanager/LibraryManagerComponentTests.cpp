@@ -35,10 +35,10 @@ TEST (LibraryManager, OpensOnTheCurrentLibraryAndClosesOnAChosenOne)
     EXPECT_TRUE (rig.visible ("Rename") && rig.visible ("Delete") && rig.visible ("Save") && rig.visible ("Send All"));
     EXPECT_FALSE (rig.visible ("Undo"));
 
-    // A factory library: no rename, delete or save, but it can be sent.
+    // A factory library: no rename or delete, but it can be saved elsewhere and sent.
     rig.libraries().selectRow (1);
-    EXPECT_FALSE (rig.visible ("Rename") || rig.visible ("Delete") || rig.visible ("Save"));
-    EXPECT_TRUE (rig.visible ("Send All"));
+    EXPECT_FALSE (rig.visible ("Rename") || rig.visible ("Delete"));
+    EXPECT_TRUE (rig.visible ("Save") && rig.visible ("Send All"));
 
     // "ALL" holds every library's presets; it is neither sent nor chosen.
     rig.libraries().selectRow (0);
@@ -130,7 +130,7 @@ TEST (LibraryManager, EachButtonRunsItsOwnCommand)
         { "New", "prompt", "New Library" },
         { "Rename", "prompt", "Rename a library" },
         { "Delete", "confirm", "Are you sure to delete the selected library" },
-        { "Undo", "confirm", "Are you sure you want to undo the last action" },
+        { "Undo", "confirm", "Undo the addition of " },
         { "Send All", "confirm", "Are you sure to send the entire library" },
         { "load", "open", "Please select the Vandorium Library you want to load" },
         { "Save", "save", "Save a copy of the library" },

@@ -342,3 +342,24 @@ TEST_F (LibraryCatalogueTest, SaveNeverWritesABankFileOverTheLibraryByAnotherNam
     EXPECT_TRUE (outcome.error.contains ("is the library's own file")) << outcome.error;
     EXPECT_EQ (library.loadFileAsString(), before);
 }
+
+TEST_F (LibraryCatalogueTest, AFactoryLibraryIsSavedLikeAnyOther)
+{
+    auto c = catalogue();
+    const auto factory = c.rowOf ("EDITOR FACTORY");
+    ASSERT_GE (factory, 1);
+    EXPECT_TRUE (c.canExport (factory));
+    EXPECT_FALSE (c.canExport (0)) << "'ALL' has no file of its own";
+
+    const auto copy = temp.getRoot().getChildFile ("factory copy");
+    EXPECT_TRUE (c.exportLibrary (factory, copy).done);
+    EXPECT_EQ (BXVandoriumLibrary (copy.getFullPathName() + ".vandorium", false).presets.size(), 2u);
+
+    const auto bank = temp.getRoot().getChildFile ("factory.syx");
+    EXPECT_TRUE (c.exportLibrary (factory, bank).done);
+    EXPECT_TRUE (BankDumpFile::read (bank).ok());
+
+    // Still read-only: no rename or deletion.
+    EXPECT_FALSE (c.renameLibrary (factory, "Mine").done);
+    EXPECT_FALSE (c.deleteLibrary (factory).done);
+}

@@ -248,3 +248,28 @@ TEST_F (LibraryDropsTest, AMergeThatCannotBeWrittenChangesNothingAndSaysSo)
     EXPECT_EQ (catalogue->getLibrary (3).presets.size(), 2u);
     EXPECT_FALSE (undo.hasRecord());
 }
+
+TEST_F (LibraryDropsTest, TheUndoQuestionNamesTheStepItUndoes)
+{
+    LibraryHistory history;
+    EXPECT_EQ (history.question(), "");
+
+    // A preset of A onto B, all of A onto B, B renamed to BASS, BASS deleted.
+    ASSERT_TRUE (LibraryDrops::apply (LibraryDrops::decide (Kind::presetOntoLibrary, 3, 1, 4, *catalogue), *catalogue, history).done);
+    ASSERT_TRUE (LibraryDrops::apply (LibraryDrops::decide (Kind::libraryOntoLibrary, 3, 3, 4, *catalogue), *catalogue, history).done);
+    const auto before = catalogue->identityOf (catalogue->rowOf ("B"));
+    ASSERT_TRUE (catalogue->renameLibrary (catalogue->rowOf ("B"), "BASS").done);
+    history.keep (LibraryHistory::Rename { before, catalogue->identityOf (catalogue->rowOf ("BASS")), "B", "BASS" });
+    ASSERT_TRUE (history.deleteLibrary (*catalogue, catalogue->rowOf ("BASS")).done);
+
+    for (auto* question : { "Undo the deletion of library 'BASS'?",
+                            "Undo the renaming of library 'B' to 'BASS'?",
+                            "Undo the addition of 2 presets to library 'B'?",
+                            "Undo the addition of preset 'A2' to library 'B'?" })
+    {
+        EXPECT_EQ (history.question(), question);
+        ASSERT_TRUE (history.undo (*catalogue).done) << question;
+    }
+
+    EXPECT_FALSE (history.hasRecord());
+}
