@@ -168,10 +168,14 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
     // dialog closed, before anything inside was clicked).
     addKeyListener (mainComponent->getCommandManager().getKeyMappings());
 
-    menuKeys = std::make_unique<MenuBarKeys> (menuBar->getMenuBarNames(), [this] (int index)
-                                              {
-                                                  if (auto* bar = dynamic_cast<juce::MenuBarComponent*> (getMenuBarComponent()))
-                                                      bar->showMenu (index); });
+    // The menu opens once the key's own messages are through: on Windows the
+    // system answers the key's release with its own menu mode otherwise.
+    menuKeys = std::make_unique<MenuBarKeys> (menuBar->getMenuBarNames(), [safe = juce::Component::SafePointer<MainWindow> (this)] (int index)
+                                              { juce::Timer::callAfterDelay (50, [safe, index]
+                                                                             {
+                                                                                 if (safe != nullptr)
+                                                                                     if (auto* bar = dynamic_cast<juce::MenuBarComponent*> (safe->getMenuBarComponent()))
+                                                                                         bar->showMenu (index); }); });
     addKeyListener (menuKeys.get());
 
     if (auto* bar = getMenuBarComponent())
