@@ -109,6 +109,8 @@ LibraryManagerComponent::LibraryManagerComponent (EditorSession& s)
     // The list's look draws the field in the colours above; the dialog's would fill it.
     findField.setLookAndFeel (&listLook);
     addAndMakeVisible (findField);
+    addChildComponent (statusLine);
+    session.addListener (this);
 
     background = getResourceDrawable ("LIBRARY MANAGER", "png");
     setSize ((int) (DesignLayout::LibraryManager::width * scale), (int) (DesignLayout::LibraryManager::height * scale));
@@ -130,6 +132,7 @@ LibraryManagerComponent::LibraryManagerComponent (EditorSession& s)
 
 LibraryManagerComponent::~LibraryManagerComponent()
 {
+    session.removeListener (this);
     juce::Desktop::getInstance().removeFocusChangeListener (this);
     findField.removeKeyListener (&fieldKeys);
     librariesList.setModel (nullptr);
@@ -175,8 +178,11 @@ void LibraryManagerComponent::resized()
     const auto scale = getDialogScale();
 
     for (auto* child : getChildren())
-        child->setBounds (scaled (boundsOf (LibraryManager::children, child->getName().toRawUTF8()), scale));
+        if (child != &statusLine)
+            child->setBounds (scaled (boundsOf (LibraryManager::children, child->getName().toRawUTF8()), scale));
 
+    // Over the hint under the lists, which comes back as the word fades.
+    statusLine.setBounds (scaled ({ 170, 438, 406, 24 }, scale));
     orderFocusByColumns();
 }
 
@@ -312,6 +318,8 @@ bool LibraryManagerComponent::report (const LibraryCatalogue::Outcome& outcome)
 {
     if (outcome.error.isNotEmpty())
         dialogs().showNotice ("Error", outcome.error);
+    else if (outcome.done && outcome.status.isNotEmpty())
+        session.reportStatus (outcome.status);
 
     return outcome.done;
 }

@@ -4,6 +4,7 @@
 #include "appearance/VandoriumLookAndFeel.h"
 #include "dialogs/KeyboardKeeper.h"
 #include "dialogs/MessageBoxLook.h"
+#include "editor/StatusLine.h"
 #include "session/EditorSession.h"
 #include "session/LibraryCatalogue.h"
 #include "session/LibraryDrops.h"
@@ -20,6 +21,7 @@ class LibraryManagerComponent final : public juce::Component,
                                       public juce::DragAndDropContainer,
                                       public LibraryManagerDropTarget,
                                       private juce::FocusChangeListener,
+                                      private EditorSession::Listener,
                                       private LibraryListBoxModelListener,
                                       private PresetListBoxModelListener
 {
@@ -87,6 +89,7 @@ private:
     };
 
     void orderFocusByColumns();
+    void statusReported (const juce::String& text, double progress) override { statusLine.show (text, progress); }
     void globalFocusChanged (juce::Component* focused) override;
     void librarySelected (BXVandoriumLibrary* library) override;
     void presetSelected (BXVandoriumLibrary* library, int row) override;
@@ -105,6 +108,7 @@ private:
     int selectedLibraryRow() const { return librariesList.getSelectedRow(); }
 
     EditorSession& session;
+    StatusLine statusLine;
     LibraryCatalogue catalogue;
     bool askAboutDamage = true;
     LibraryHistory history; // its deleted libraries' files go when the manager closes

@@ -27,6 +27,7 @@ public:
         int selectedRow = -1; // the row to select afterwards, or -1
         juce::String information = {}; // what was done, for an "Information" box
         bool retypeName = false; // the typed name was refused: the user may correct it
+        juce::String status = {}; // a word for the status line about what succeeded
     };
 
     LibraryCatalogue (juce::String libraryFolder, juce::File resourceFolder);
@@ -150,6 +151,7 @@ public:
     static constexpr const char* defaultLibraryName = LibraryNames::defaultLibrary;
 
 private:
+    Outcome savedCopy (int row, const juce::File& target) const;
     Outcome importBankFile (const juce::File& chosen);
     void forgetIdentity (const juce::String& path);
 

@@ -51,7 +51,9 @@ LibraryCatalogue::Outcome LibraryCatalogue::importBankFile (const juce::File& ch
 
     forgetIdentity (library.getFilePath());
     reload();
-    return { true, {}, rowOf (library.getName()) };
+    Outcome outcome { true, {}, rowOf (library.getName()) };
+    outcome.status = "Loaded " + chosen.getFileName() + " as " + library.getName() + " (" + juce::String ((int) library.presets.size()) + " presets)";
+    return outcome;
 }
 
 LibraryCatalogue::Outcome LibraryCatalogue::importLibrary (const juce::File& chosen)
@@ -98,6 +100,7 @@ LibraryCatalogue::Outcome LibraryCatalogue::importLibrary (const juce::File& cho
     forgetIdentity (target.getFullPathName());
     reload();
     Outcome outcome { true, {}, rowOf (target.getFileNameWithoutExtension()) };
+    outcome.status = "Loaded " + chosen.getFileName() + " as " + target.getFileNameWithoutExtension() + " (" + juce::String (report.loaded) + " presets)";
 
     if (! report.skipped.empty())
         outcome.error = chosen.getFileName() + " was loaded with " + juce::String (report.loaded) + " presets; "
@@ -143,11 +146,18 @@ LibraryCatalogue::Outcome LibraryCatalogue::exportLibrary (int row, const juce::
         if (! replaceFileContent (target, bytes.getData(), bytes.getSize(), readsBack))
             return { false, "The bank file could not be written:\n" + target.getFullPathName() + writeFailureLine(), row };
 
-        return { true, {}, row };
+        return savedCopy (row, target);
     }
 
     if (! copyFileSafely (source, target, XmlFile::maxFileBytes))
         return { false, "The library could not be saved to:\n" + target.getFullPathName() + writeFailureLine(), row };
 
-    return { true, {}, row };
+    return savedCopy (row, target);
+}
+
+LibraryCatalogue::Outcome LibraryCatalogue::savedCopy (int row, const juce::File& target) const
+{
+    Outcome outcome { true, {}, row };
+    outcome.status = "Saved a copy of " + libraries[(size_t) row].getName() + " as " + target.getFileName();
+    return outcome;
 }

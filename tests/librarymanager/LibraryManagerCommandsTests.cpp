@@ -87,3 +87,28 @@ TEST (LibraryManagerCommands, AFactoryLibraryIsSavedAndTheUndoQuestionNamesItsSt
     rig.manager->undoLastDrop();
     EXPECT_EQ (rig.dialogs.ofKind ("confirm").back().message, "Undo the deletion of library 'MINE'?");
 }
+
+TEST (LibraryManagerCommands, LoadSaveAndSendEachEndWithAWordInBothWindows)
+{
+    CommandsRig rig;
+    const auto mine = rig.manager->getLibraryRowOf ("MINE");
+    rig.libraries().selectRow (mine);
+
+    const auto bank = rig.temp.getRoot().getChildFile ("mine.syx");
+    rig.dialogs.files = { bank };
+    rig.manager->exportLibrary();
+    auto& managerLine = rig.control<StatusLine> ("Status"); // the main window's
+    auto* ownLine = findComponent<StatusLine> (*rig.manager, "Status");
+    ASSERT_NE (ownLine, nullptr);
+    EXPECT_EQ (ownLine->getText(), "Saved a copy of MINE as mine.syx");
+    EXPECT_EQ (managerLine.getText(), ownLine->getText());
+
+    rig.dialogs.files = { bank };
+    rig.manager->importLibrary();
+    EXPECT_TRUE (ownLine->getText().startsWith ("Loaded mine.syx as ")) << ownLine->getText();
+
+    rig.dialogs.files = { rig.temp.getRoot().getChildFile ("missing.vandorium") };
+    const auto before = ownLine->getText();
+    rig.manager->importLibrary();
+    EXPECT_EQ (ownLine->getText(), before) << "a refusal gets its box, not a word";
+}
