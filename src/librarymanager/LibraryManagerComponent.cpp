@@ -132,7 +132,9 @@ LibraryManagerComponent::LibraryManagerComponent (EditorSession& s)
 
 LibraryManagerComponent::~LibraryManagerComponent()
 {
-    session.removeListener (this);
+    if (sessionAlive != nullptr)
+        session.removeListener (this);
+
     juce::Desktop::getInstance().removeFocusChangeListener (this);
     findField.removeKeyListener (&fieldKeys);
     librariesList.setModel (nullptr);

@@ -108,6 +108,7 @@ private:
     int selectedLibraryRow() const { return librariesList.getSelectedRow(); }
 
     EditorSession& session;
+    juce::WeakReference<EditorSession> sessionAlive { &session };
     StatusLine statusLine;
     LibraryCatalogue catalogue;
     bool askAboutDamage = true;

@@ -348,5 +348,7 @@ private:
     Listeners<Listener> listeners;
     CallbackGuard guard;
 
+    // A window that may outlive the session (a dialog deleted later) can tell.
+    JUCE_DECLARE_WEAK_REFERENCEABLE (EditorSession)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorSession)
 };
