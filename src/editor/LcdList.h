@@ -19,9 +19,14 @@
 
     Before its list pops up it makes sure the framework knows the editor has
     the keyboard: otherwise the framework closes the list as soon as it
-    opens, and the click seems ignored.
+    opens, and the click seems ignored. The correction reaches the framework
+    through the window system, so the list waits for it (a few milliseconds,
+    longer on a busy computer): arriving after the list opened, it made the
+    framework hand the keyboard to the list's window, and in between take
+    the editor for a background program and close the list.
 */
-class LcdList final : public juce::ComboBox
+class LcdList final : public juce::ComboBox,
+                      private juce::Timer
 {
 public:
     using juce::ComboBox::ComboBox;
@@ -29,7 +34,11 @@ public:
     void showPopup() override
     {
         WindowActivation::refresh (*this);
-        juce::ComboBox::showPopup();
+
+        if (juce::Process::isForegroundProcess())
+            juce::ComboBox::showPopup();
+        else
+            waitForActivation();
     }
 
     void mouseDown (const juce::MouseEvent& e) override
@@ -64,7 +73,30 @@ public:
     }
 
 private:
+    static constexpr int activationCheckMs = 10;
+    static constexpr int activationWaitMs = 400;
+
+    void waitForActivation()
+    {
+        waitedMs = 0;
+        startTimer (activationCheckMs);
+    }
+
+    void timerCallback() override
+    {
+        waitedMs += activationCheckMs;
+
+        if (! juce::Process::isForegroundProcess() && waitedMs < activationWaitMs)
+            return;
+
+        stopTimer();
+
+        if (isShowing())
+            juce::ComboBox::showPopup();
+    }
+
     bool pressed = false;
+    int waitedMs = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LcdList)
 };
