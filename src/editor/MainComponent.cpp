@@ -33,6 +33,11 @@ MainComponent::MainComponent (EditorSession& s)
     addAndMakeVisible (basicView);
     addAndMakeVisible (header);
 
+    basicViewButton.setTooltip ("Show the main controls of the sound: pitch, waveform, filter and effect");
+    advancedViewButton.setTooltip ("Show the further controls of the sound: how volume and pitch shape the waveform scan, the filter and the level");
+    globalViewButton.setTooltip ("Show the instrument's own settings, the same for every preset: master volume and note range");
+    libraryList.setTooltip ("The presets of the current library: click one to play it, drag it onto the Vandorium list to store it there");
+
     for (auto* viewButton : { &basicViewButton, &advancedViewButton, &globalViewButton })
     {
         viewButton->setButtonText ({});
@@ -412,7 +417,8 @@ void MainComponent::showBankOrigin()
     else
         deviceList.setNote ({}, {});
 
-    deviceList.setTooltip (unknown ? "The editor has not read the Vandorium's presets yet: press Sync" : juce::String());
+    deviceList.setTooltip (unknown ? "The editor has not read the Vandorium's presets yet: press Sync"
+                                   : "The Vandorium's 32 presets: click one to select it on the instrument, drag it onto the library list to save it there");
 }
 
 void MainComponent::libraryRowsChanged (int rowToSelect)
