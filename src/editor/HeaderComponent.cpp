@@ -249,6 +249,19 @@ void HeaderComponent::editorShown (juce::Label*, juce::TextEditor& editor)
         editor.selectAll();
     }
 
+    // The display squeezes a long name as it draws it; the field does not,
+    // so its letters are narrowed as far as 13 of the widest need to fit:
+    // otherwise the first ones scroll out of view as the last are typed.
+    auto font = presetNameLabel.getFont();
+    const auto room = (float) (editor.getWidth() - editor.getBorder().getLeftAndRight() - 2 * editor.getLeftIndent()) - 2.0f;
+    const auto widest = font.getStringWidthFloat (juce::String::repeatedString ("W", longestName));
+
+    if (room > 0.0f && widest > room)
+    {
+        font.setHorizontalScale (font.getHorizontalScale() * room / widest);
+        editor.applyFontToAllText (font);
+    }
+
     // A preset holds 13 characters: the field takes no more, and its text
     // turns the accent colour once it is full, so nothing is cut silently.
     editor.setInputRestrictions (BXVandoriumPreset::maxNameLength);
