@@ -8,8 +8,9 @@
 VandoriumLookAndFeel::VandoriumLookAndFeel()
 {
     setColour (juce::PopupMenu::textColourId, juce::Colour (darkColour));
-    // Transparent, so the rounded corners of the menu background show through.
-    setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0x00000000));
+    // Opaque: a desktop without compositing shows whatever a popup leaves
+    // unpainted as white, so the list's corners are painted in the frame colour.
+    setColour (juce::PopupMenu::backgroundColourId, juce::Colour (darkColour));
     setColour (juce::PopupMenu::highlightedBackgroundColourId, juce::Colour (darkColour));
     setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (lightColour));
 }
@@ -128,6 +129,8 @@ int VandoriumLookAndFeel::getMinimumScrollbarThumbSize (juce::ScrollBar&)
 //==============================================================================
 void VandoriumLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
+    // The LCD panel, rounded, in a square frame that fills the window to its edges.
+    g.fillAll (findColour (juce::PopupMenu::backgroundColourId));
     g.setColour (juce::Colour (lightColour));
     g.fillRoundedRectangle (1.0f, 1.0f, (float) width - 2.0f, (float) height - 2.0f, 10.0f);
 }

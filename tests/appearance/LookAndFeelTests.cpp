@@ -238,8 +238,11 @@ TEST (LookAndFeel, TheTickedMenuItemIsInvertedAndTheHighlightFollowsTheKeys)
     juce::Graphics g (background);
     look.drawPopupMenuBackground (g, 60, 40);
     EXPECT_EQ (background.getPixelAt (30, 20), juce::Colour (VandoriumLookAndFeel::lightColour));
-    EXPECT_EQ (background.getPixelAt (0, 0).getAlpha(), 0);
-    EXPECT_EQ (look.findColour (juce::PopupMenu::backgroundColourId).getAlpha(), 0);
+    // Painted to its edges and corners in the frame colour: without a
+    // compositor the window system shows what is left unpainted as white.
+    for (const auto corner : { juce::Point<int> (0, 0), { 59, 0 }, { 0, 39 }, { 59, 39 }, { 30, 0 }, { 0, 20 } })
+        EXPECT_EQ (background.getPixelAt (corner.x, corner.y), juce::Colour (VandoriumLookAndFeel::darkColour)) << corner.toString();
+    EXPECT_TRUE (look.findColour (juce::PopupMenu::backgroundColourId).isOpaque());
 }
 
 TEST (LookAndFeel, ComboBoxesShowOnlyTheirTextAndTooltipsFitTheirText)
