@@ -211,9 +211,11 @@ void HeaderComponent::showInDisplay (const juce::String& caption, const juce::St
 
 void HeaderComponent::showSyncState (DeviceLink::SyncState state)
 {
-    const auto idle = state == DeviceLink::SyncState::idle;
-    syncButton.setVisible (idle);
-    syncProgressBar.setVisible (! idle);
+    // The ring only while a run goes on (it turns with it); before the first
+    // run, start-up included, "Sync" stands there.
+    const auto running = state >= DeviceLink::SyncState::identityRequested;
+    syncButton.setVisible (! running);
+    syncProgressBar.setVisible (running);
     syncState = state;
     updateConnectionStatus();
 }
