@@ -93,7 +93,7 @@ int GlobalViewComponent::versionNumber (const juce::String& firmwareVersion)
     return version;
 }
 
-juce::String GlobalViewComponent::noteLabelText (const juce::String& prefix, int note, const BXVandoriumPreset* preset, const juce::String& firmwareVersion)
+juce::String GlobalViewComponent::noteName (int note, const BXVandoriumPreset* preset, const juce::String& firmwareVersion)
 {
     static const char* names[] = { "C ", "C#", "D ", "D#", "E ", "F ", "F#", "G ", "G#", "A ", "A#", "B " };
 
@@ -102,7 +102,20 @@ juce::String GlobalViewComponent::noteLabelText (const juce::String& prefix, int
     if (preset != nullptr && firmwareVersion.isNotEmpty() && versionNumber (firmwareVersion) >= 10100)
         d += preset->transpose - 64;
 
-    return prefix + ":" + names[d % 12] + juce::String (d / 12 - 7);
+    return names[d % 12] + juce::String (d / 12 - 7);
+}
+
+juce::String GlobalViewComponent::noteLabelText (const juce::String& prefix, int note, const BXVandoriumPreset* preset, const juce::String& firmwareVersion)
+{
+    return prefix + ":" + noteName (note, preset, firmwareVersion);
+}
+
+std::optional<juce::String> GlobalViewComponent::noteShownBy (const juce::Slider& knob) const
+{
+    if (&knob != &lowNoteKnob && &knob != &highNoteKnob)
+        return std::nullopt;
+
+    return noteName ((int) knob.getValue(), &session.getSound().getPreset(), session.getFirmwareVersion()).removeCharacters (" ");
 }
 
 void GlobalViewComponent::showSound (const CurrentSound::Changes& changes)

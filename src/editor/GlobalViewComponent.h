@@ -6,6 +6,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
+
 /** The instrument's global settings: master volume and the note range it
     plays, with note read-outs. They belong to no preset and reach the
     instrument only when the user moves them.
@@ -33,6 +35,14 @@ public:
         transposition when a preset is given and the firmware is 1.1.0 or later.
     */
     static juce::String noteLabelText (const juce::String& prefix, int note, const BXVandoriumPreset* preset, const juce::String& firmwareVersion);
+
+    /** "C#2": the note alone, as noteLabelText names it (padded to its width: "C 1"). */
+    static juce::String noteName (int note, const BXVandoriumPreset* preset, const juce::String& firmwareVersion);
+
+    /** For the name display: the note a LOW NOTE or HIGH NOTE knob stands for,
+        as its read-out names it but unpadded ("C1"); nothing for other knobs.
+    */
+    std::optional<juce::String> noteShownBy (const juce::Slider& knob) const;
 
     /** 10100 for "v1.1.0", 10009 for "v1.0.9", 0 for an unknown version. */
     static int versionNumber (const juce::String& firmwareVersion);

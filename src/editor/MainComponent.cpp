@@ -502,7 +502,8 @@ juce::Slider* MainComponent::knobOf (juce::Component* component) const
 
 void MainComponent::showValueOf (juce::Slider& knob, int milliseconds)
 {
-    const auto text = ParameterControls::tooltipTextFor (knob).value_or (juce::String ((int) knob.getValue()));
+    const auto note = globalView.noteShownBy (knob);
+    const auto text = note ? *note : ParameterControls::tooltipTextFor (knob).value_or (juce::String ((int) knob.getValue()));
     header.showInDisplay (DesignLayout::captionOf (knob.getName()), text.isNotEmpty() ? text : juce::String ("-"), milliseconds);
 }
 
