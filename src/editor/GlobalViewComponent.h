@@ -36,6 +36,19 @@ public:
     */
     static juce::String noteLabelText (const juce::String& prefix, int note, const BXVandoriumPreset* preset, const juce::String& firmwareVersion);
 
+    /** The note a knob value stands for, with the transposition as noteLabelText applies it (96: C1). */
+    static int soundingNote (int note, const BXVandoriumPreset* preset, const juce::String& firmwareVersion);
+
+    /** The keyboard of the view's picture, at the design size. */
+    static juce::Rectangle<float> keyboardArea();
+
+    /** The part of that keyboard from the low key to the high one, in
+        semitones above its first key (C1); kept within the keyboard.
+    */
+    static juce::Rectangle<float> keyboardRangeArea (int lowSemitone, int highSemitone);
+
+    void paint (juce::Graphics&) override;
+
     /** "C#2": the note alone, as noteLabelText names it (padded to its width: "C 1"). */
     static juce::String noteName (int note, const BXVandoriumPreset* preset, const juce::String& firmwareVersion);
 
