@@ -214,12 +214,14 @@ juce::Point<int> VandoriumLookAndFeel::tooltipSize (const juce::String& tipText)
 
 juce::Rectangle<int> VandoriumLookAndFeel::getTooltipBounds (const juce::String& tipText, juce::Point<int> screenPos, juce::Rectangle<int> parentArea)
 {
-    // The framework's placement (below right of the pointer, flipped at the
-    // edges) with this look's size.
+    // Right of the pointer wherever it fits: a knob's list stands on its left,
+    // and a tip flipped left at the window's middle covered it. Only at the
+    // right edge does it go left; above the pointer in the lower half.
     const auto size = tooltipSize (tipText);
     const auto w = size.x, h = size.y;
+    const auto fitsOnTheRight = screenPos.x + 24 + w <= parentArea.getRight();
 
-    return juce::Rectangle<int> (screenPos.x > parentArea.getCentreX() ? screenPos.x - (w + 12) : screenPos.x + 24,
+    return juce::Rectangle<int> (fitsOnTheRight ? screenPos.x + 24 : screenPos.x - (w + 12),
                                  screenPos.y > parentArea.getCentreY() ? screenPos.y - (h + 6) : screenPos.y + 6,
                                  w,
                                  h)
