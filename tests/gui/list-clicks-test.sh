@@ -2,17 +2,26 @@
 # On a desktop with a window manager: starts the editor in demo mode, closes
 # the quick start guide with Escape (after which the framework once took the
 # editor for a background program and closed the next list as it opened),
-# then clicks the four list boxes of the basic view in turn, 50 times, as a
-# person clicks (the button held for a moment, some clicks slower than
-# others), each time choosing an item with the keyboard. Every click must
+# then clicks the four list boxes of the basic view in turn, 50 times, each
+# time choosing an item with the keyboard. Every click must
 # open its list, and the list must stay open until the choice.
-#   list-clicks-test.sh EDITOR [--busy]   (run under run-under-desktop.sh)
+#   list-clicks-test.sh EDITOR [--busy] [--slow-clicks]   (run under run-under-desktop.sh)
 # --busy: every core runs a busy loop meanwhile, as when other programs load
 # the computer (the lists then open late, and a list that took the release of
 # its own click for a choice closed at once).
+# --slow-clicks: the button is held 0.05, 0.15 or 0.3 s in turn (a quick
+# click otherwise).
 set -euo pipefail
 editor="$1"
-busy="${2:-}"
+shift
+busy="" slow=""
+for option in "$@"; do
+    case "$option" in
+        --busy) busy="--busy" ;;
+        --slow-clicks) slow="--slow-clicks" ;;
+        *) echo "list-clicks-test.sh: unknown option '$option'" >&2; exit 64 ;;
+    esac
+done
 
 loads=()
 stop_load () { [ ${#loads[@]} -eq 0 ] || kill "${loads[@]}" 2>/dev/null || true; }
@@ -46,7 +55,8 @@ fi
 # The lists' middles in the window's content at scale 1, below the 24-pixel menu bar.
 lists=("520 224" "520 369" "520 518" "520 669")
 # How long the button stays down, in seconds: a quick click to a slow one.
-holds=(0.05 0.15 0.3)
+holds=(0.012)
+[ -n "$slow" ] && holds=(0.05 0.15 0.3)
 popups () { xwininfo -root -children | grep -c '^\s*0x'; }
 milliseconds () { date +%s%3N; }
 
@@ -55,7 +65,7 @@ late=0 nothing=0 closed=0
 
 for round in $(seq 50); do
     read -r x y <<<"${lists[$(( (round - 1) % 4 ))]}"
-    hold="${holds[$(( (round - 1) % 3 ))]}"
+    hold="${holds[$(( (round - 1) % ${#holds[@]} ))]}"
     xdotool mousemove $((X + x)) $((Y + y)) mousedown 1 sleep "$hold" mouseup 1
     released="$(milliseconds)"
 
