@@ -8,8 +8,9 @@
 VandoriumLookAndFeel::VandoriumLookAndFeel()
 {
     setColour (juce::PopupMenu::textColourId, juce::Colour (darkColour));
-    // Transparent, so the rounded corners of the menu background show through.
-    setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0x00000000));
+    // Opaque: a desktop without compositing shows whatever a popup leaves
+    // unpainted as white, so the list's corners are painted in the frame colour.
+    setColour (juce::PopupMenu::backgroundColourId, juce::Colour (darkColour));
     setColour (juce::PopupMenu::highlightedBackgroundColourId, juce::Colour (darkColour));
     setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (lightColour));
 }
@@ -128,6 +129,8 @@ int VandoriumLookAndFeel::getMinimumScrollbarThumbSize (juce::ScrollBar&)
 //==============================================================================
 void VandoriumLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
+    // The LCD panel, rounded, in a square frame that fills the window to its edges.
+    g.fillAll (findColour (juce::PopupMenu::backgroundColourId));
     g.setColour (juce::Colour (lightColour));
     g.fillRoundedRectangle (1.0f, 1.0f, (float) width - 2.0f, (float) height - 2.0f, 10.0f);
 }
@@ -211,12 +214,14 @@ juce::Point<int> VandoriumLookAndFeel::tooltipSize (const juce::String& tipText)
 
 juce::Rectangle<int> VandoriumLookAndFeel::getTooltipBounds (const juce::String& tipText, juce::Point<int> screenPos, juce::Rectangle<int> parentArea)
 {
-    // The framework's placement (below right of the pointer, flipped at the
-    // edges) with this look's size.
+    // Right of the pointer wherever it fits: a knob's list stands on its left,
+    // and a tip flipped left at the window's middle covered it. Only at the
+    // right edge does it go left; above the pointer in the lower half.
     const auto size = tooltipSize (tipText);
     const auto w = size.x, h = size.y;
+    const auto fitsOnTheRight = screenPos.x + 24 + w <= parentArea.getRight();
 
-    return juce::Rectangle<int> (screenPos.x > parentArea.getCentreX() ? screenPos.x - (w + 12) : screenPos.x + 24,
+    return juce::Rectangle<int> (fitsOnTheRight ? screenPos.x + 24 : screenPos.x - (w + 12),
                                  screenPos.y > parentArea.getCentreY() ? screenPos.y - (h + 6) : screenPos.y + 6,
                                  w,
                                  h)

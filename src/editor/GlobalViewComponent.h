@@ -6,6 +6,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
+
 /** The instrument's global settings: master volume and the note range it
     plays, with note read-outs. They belong to no preset and reach the
     instrument only when the user moves them.
@@ -33,6 +35,27 @@ public:
         transposition when a preset is given and the firmware is 1.1.0 or later.
     */
     static juce::String noteLabelText (const juce::String& prefix, int note, const BXVandoriumPreset* preset, const juce::String& firmwareVersion);
+
+    /** The note a knob value stands for, with the transposition as noteLabelText applies it (96: C1). */
+    static int soundingNote (int note, const BXVandoriumPreset* preset, const juce::String& firmwareVersion);
+
+    /** The keyboard of the view's picture, at the design size. */
+    static juce::Rectangle<float> keyboardArea();
+
+    /** The part of that keyboard from the low key to the high one, in
+        semitones above its first key (C1); kept within the keyboard.
+    */
+    static juce::Rectangle<float> keyboardRangeArea (int lowSemitone, int highSemitone);
+
+    void paint (juce::Graphics&) override;
+
+    /** "C#2": the note alone, as noteLabelText names it (padded to its width: "C 1"). */
+    static juce::String noteName (int note, const BXVandoriumPreset* preset, const juce::String& firmwareVersion);
+
+    /** For the name display: the note a LOW NOTE or HIGH NOTE knob stands for,
+        as its read-out names it but unpadded ("C1"); nothing for other knobs.
+    */
+    std::optional<juce::String> noteShownBy (const juce::Slider& knob) const;
 
     /** 10100 for "v1.1.0", 10009 for "v1.0.9", 0 for an unknown version. */
     static int versionNumber (const juce::String& firmwareVersion);

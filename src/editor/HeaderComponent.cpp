@@ -212,9 +212,11 @@ void HeaderComponent::showInDisplay (const juce::String& caption, const juce::St
 
 void HeaderComponent::showSyncState (DeviceLink::SyncState state)
 {
-    const auto idle = state == DeviceLink::SyncState::idle;
-    syncButton.setVisible (idle);
-    syncProgressBar.setVisible (! idle);
+    // The ring only while a run goes on (it turns with it); before the first
+    // run, start-up included, "Sync" stands there.
+    const auto running = state >= DeviceLink::SyncState::identityRequested;
+    syncButton.setVisible (! running);
+    syncProgressBar.setVisible (running);
     syncState = state;
     updateConnectionStatus();
 }
@@ -248,6 +250,19 @@ void HeaderComponent::editorShown (juce::Label*, juce::TextEditor& editor)
         transientText.clear();
         editor.setText (session.getSound().getPreset().name, false);
         editor.selectAll();
+    }
+
+    // The display squeezes a long name as it draws it; the field does not,
+    // so its letters are narrowed as far as 13 of the widest need to fit:
+    // otherwise the first ones scroll out of view as the last are typed.
+    auto font = presetNameLabel.getFont();
+    const auto room = (float) (editor.getWidth() - editor.getBorder().getLeftAndRight() - 2 * editor.getLeftIndent()) - 2.0f;
+    const auto widest = font.getStringWidthFloat (juce::String::repeatedString ("W", longestName));
+
+    if (room > 0.0f && widest > room)
+    {
+        font.setHorizontalScale (font.getHorizontalScale() * room / widest);
+        editor.applyFontToAllText (font);
     }
 
     // A preset holds 13 characters: the field takes no more, and its text

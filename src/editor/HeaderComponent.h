@@ -25,7 +25,7 @@ public:
     /** Shows the sound's name, and its volume when that changed. */
     void showSound (const CurrentSound::Changes& changes);
 
-    /** The Sync button while idle, the progress bar while a run lasts, and
+    /** The Sync button unless a run lasts, the progress ring while it does, and
         the connection line.
     */
     void showSyncState (DeviceLink::SyncState state);

@@ -35,6 +35,11 @@ MainComponent::MainComponent (EditorSession& s)
     addAndMakeVisible (basicView);
     addAndMakeVisible (header);
 
+    basicViewButton.setTooltip ("Show the main controls of the sound: pitch, waveform, filter and effect");
+    advancedViewButton.setTooltip ("Show the further controls of the sound: how volume and pitch shape the waveform scan, the filter and the level");
+    globalViewButton.setTooltip ("Show the instrument's own settings, the same for every preset: master volume and note range");
+    libraryList.setTooltip ("The presets of the current library: click one to play it, drag it onto the Vandorium list to store it there");
+
     for (auto* viewButton : { &basicViewButton, &advancedViewButton, &globalViewButton })
     {
         viewButton->setButtonText ({});
@@ -428,7 +433,8 @@ void MainComponent::showBankOrigin()
     else
         deviceList.setNote ({}, {});
 
-    deviceList.setTooltip (unknown ? "The editor has not read the Vandorium's presets yet: press Sync" : juce::String());
+    deviceList.setTooltip (unknown ? "The editor has not read the Vandorium's presets yet: press Sync"
+                                   : "The Vandorium's 32 presets: click one to select it on the instrument, drag it onto the library list to save it there");
 }
 
 void MainComponent::libraryRowsChanged (int rowToSelect)
@@ -527,7 +533,8 @@ juce::Slider* MainComponent::knobOf (juce::Component* component) const
 
 void MainComponent::showValueOf (juce::Slider& knob, int milliseconds)
 {
-    const auto text = ParameterControls::tooltipTextFor (knob).value_or (juce::String ((int) knob.getValue()));
+    const auto note = globalView.noteShownBy (knob);
+    const auto text = note ? *note : ParameterControls::tooltipTextFor (knob).value_or (juce::String ((int) knob.getValue()));
     header.showInDisplay (DesignLayout::captionOf (knob.getName()), text.isNotEmpty() ? text : juce::String ("-"), milliseconds);
 }
 

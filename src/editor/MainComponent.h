@@ -81,6 +81,11 @@ public:
     */
     PointerWatch& getKnobPointerWatch() noexcept { return knobPointerWatch; }
 
+    /** Shows a knob's value with its caption in the name display, as while it
+        is under the mouse or turning (for milliseconds; 0: until cleared).
+    */
+    void showValueOf (juce::Slider& knob, int milliseconds = 0);
+
 private:
     //==============================================================================
     void buttonClicked (juce::Button*) override;
@@ -108,7 +113,6 @@ private:
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     juce::Slider* knobOf (juce::Component* component) const;
-    void showValueOf (juce::Slider& knob, int milliseconds = 0);
 
     // The lists
     void presetSelected (BXVandoriumLibrary* library, int row) override;

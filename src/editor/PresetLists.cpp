@@ -179,9 +179,30 @@ void BXListBox::setNote (const juce::String& headline, const juce::String& line)
     if (headline == noteHeadline && line == noteLine)
         return;
 
+    const auto hadBottomNote = ! getBottomNoteArea().isEmpty();
     noteHeadline = headline;
     noteLine = line;
+
+    if (hadBottomNote != ! getBottomNoteArea().isEmpty())
+        resized();
+
     repaint();
+}
+
+juce::Rectangle<int> BXListBox::getBottomNoteArea() const
+{
+    if (noteHeadline.isNotEmpty() || noteLine.isEmpty())
+        return {};
+
+    return getLocalBounds().removeFromBottom (getRowHeight());
+}
+
+void BXListBox::resized()
+{
+    juce::ListBox::resized();
+
+    if (auto* rows = getViewport(); rows != nullptr && ! getBottomNoteArea().isEmpty())
+        rows->setBounds (rows->getBounds().withBottom (getBottomNoteArea().getY()));
 }
 
 void BXListBox::paintOverChildren (juce::Graphics& g)
@@ -196,8 +217,8 @@ void BXListBox::paintOverChildren (juce::Graphics& g)
 
     if (noteHeadline.isEmpty())
     {
-        // Along the bottom, over the last row: the rows above stay readable.
-        const auto strip = area.removeFromBottom (lineHeight);
+        // Along the bottom, below the rows.
+        const auto strip = getBottomNoteArea().toFloat().reduced (6.0f, 0.0f);
         g.setColour (dark);
         g.fillRect (strip);
         g.setColour (light);

@@ -114,7 +114,13 @@ public:
     void setNote (const juce::String& headline, const juce::String& line);
     juce::String getNoteText() const { return (noteHeadline + " " + noteLine).trim(); }
 
+    /** Where a line-only note stands: below the rows, which scroll above it
+        so that every row can be seen. Empty when there is no such note.
+    */
+    juce::Rectangle<int> getBottomNoteArea() const;
+
     void paintOverChildren (juce::Graphics&) override;
+    void resized() override;
 
 private:
     juce::String noteHeadline, noteLine;

@@ -238,8 +238,11 @@ TEST (LookAndFeel, TheTickedMenuItemIsInvertedAndTheHighlightFollowsTheKeys)
     juce::Graphics g (background);
     look.drawPopupMenuBackground (g, 60, 40);
     EXPECT_EQ (background.getPixelAt (30, 20), juce::Colour (VandoriumLookAndFeel::lightColour));
-    EXPECT_EQ (background.getPixelAt (0, 0).getAlpha(), 0);
-    EXPECT_EQ (look.findColour (juce::PopupMenu::backgroundColourId).getAlpha(), 0);
+    // Painted to its edges and corners in the frame colour: without a
+    // compositor the window system shows what is left unpainted as white.
+    for (const auto corner : { juce::Point<int> (0, 0), { 59, 0 }, { 0, 39 }, { 59, 39 }, { 30, 0 }, { 0, 20 } })
+        EXPECT_EQ (background.getPixelAt (corner.x, corner.y), juce::Colour (VandoriumLookAndFeel::darkColour)) << corner.toString();
+    EXPECT_TRUE (look.findColour (juce::PopupMenu::backgroundColourId).isOpaque());
 }
 
 TEST (LookAndFeel, ComboBoxesShowOnlyTheirTextAndTooltipsFitTheirText)
@@ -272,4 +275,33 @@ TEST (LookAndFeel, ComboBoxesShowOnlyTheirTextAndTooltipsFitTheirText)
     EXPECT_EQ (wrapped.y, (int) (font.getHeight() * (float) lines.size() + 2.0f));
 
     box.setLookAndFeel (nullptr);
+}
+
+// A tip stands to the right of the pointer wherever it fits there: a knob's
+// value no longer spreads left over the list beside the knob (a knob right of
+// the window's middle has its list on its left). Only at the right edge does
+// it go to the left.
+TEST (LookAndFeel, TooltipsStandRightOfThePointerWhereTheyFit)
+{
+    VandoriumLookAndFeel look;
+    const juce::Rectangle<int> window (0, 0, 1024, 768);
+    const juce::String tip = "Volume Waveform Scan Amount is not used by SINE, TRIANGLE and SUPER SAW waveforms";
+    const auto width = VandoriumLookAndFeel::tooltipSize (tip).x;
+
+    const struct
+    {
+        juce::Point<int> pointer;
+        bool onTheRight;
+    } cases[] = { { { 100, 300 }, true }, { { 615, 300 }, true }, { { 662, 600 }, true }, { { 1024 - 24 - width, 300 }, true }, { { 1024 - 23 - width, 300 }, false }, { { 1000, 100 }, false } };
+
+    for (const auto& c : cases)
+    {
+        const auto bounds = look.getTooltipBounds (tip, c.pointer, window);
+        EXPECT_TRUE (window.contains (bounds)) << c.pointer.toString();
+
+        if (c.onTheRight)
+            EXPECT_EQ (bounds.getX(), c.pointer.x + 24) << c.pointer.toString();
+        else
+            EXPECT_LE (bounds.getRight(), c.pointer.x - 12) << c.pointer.toString();
+    }
 }
