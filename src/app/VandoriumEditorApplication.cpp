@@ -182,10 +182,6 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
         bar->setLookAndFeel (&menuBarLook);
     setContentComponentSize (designSize.getWidth(), designSize.getHeight());
 
-    // The keyboard goes to a control inside, never to the frame itself:
-    // from there Tab would lead nowhere.
-    setWantsKeyboardFocus (false);
-
     centreWithSize (getWidth(), getHeight());
     addToDesktop();
     setVisible (true);

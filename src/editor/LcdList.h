@@ -44,6 +44,9 @@ public:
     void mouseDown (const juce::MouseEvent& e) override
     {
         pressed = isEnabled() && ! e.mods.isPopupMenu();
+
+        if (pressed)
+            watchForRelease();
     }
 
     void mouseDrag (const juce::MouseEvent&) override {}
@@ -54,11 +57,7 @@ public:
             return;
 
         if (reallyContains (e.getEventRelativeTo (this).getPosition(), true))
-            juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<LcdList> (this)]
-                                             {
-                                                 if (safe != nullptr && ! safe->isPopupActive())
-                                                     safe->showPopup();
-                                             });
+            openSoon();
     }
 
     /** In the open list, Left and Right would step the value behind it and
@@ -73,6 +72,40 @@ public:
     }
 
 private:
+    void openSoon()
+    {
+        juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<LcdList> (this)]
+                                         {
+                                             if (safe != nullptr && ! safe->isPopupActive())
+                                                 safe->showPopup();
+                                         });
+    }
+
+    /** The window system now and then gives the release of a click to no
+        one (the editor's window was being activated by that very click):
+        the box then sees the button up by asking, and opens as for a release.
+    */
+    void watchForRelease()
+    {
+        juce::Timer::callAfterDelay (releaseCheckMs, [safe = juce::Component::SafePointer<LcdList> (this)]
+                                     {
+                                         if (safe == nullptr || ! safe->pressed)
+                                             return;
+
+                                         if (juce::ModifierKeys::getCurrentModifiersRealtime().isAnyMouseButtonDown())
+                                         {
+                                             safe->watchForRelease();
+                                             return;
+                                         }
+
+                                         safe->pressed = false;
+
+                                         if (safe->isMouseOver (true) && ! safe->isPopupActive())
+                                             safe->openSoon();
+                                     });
+    }
+
+    static constexpr int releaseCheckMs = 100;
     static constexpr int activationCheckMs = 10;
     static constexpr int activationWaitMs = 400;
 
