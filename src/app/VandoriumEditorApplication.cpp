@@ -252,6 +252,16 @@ void VandoriumEditorApplication::MainWindow::modifierKeysChanged (const juce::Mo
     juce::DocumentWindow::modifierKeysChanged (mods);
 }
 
+void VandoriumEditorApplication::MainWindow::focusGained (FocusChangeType cause)
+{
+    juce::DocumentWindow::focusGained (cause);
+
+    // The keyboard goes on to a control inside: from the frame itself Tab
+    // would lead nowhere.
+    if (hasKeyboardFocus (false) && mainComponent != nullptr && mainComponent->isShowing())
+        mainComponent->grabKeyboardFocus();
+}
+
 void VandoriumEditorApplication::MainWindow::closeButtonPressed()
 {
     session->askToQuit ([]

@@ -44,6 +44,7 @@ public:
         void closeButtonPressed() override;
         void paintOverChildren (juce::Graphics&) override;
         void modifierKeysChanged (const juce::ModifierKeys& mods) override;
+        void focusGained (FocusChangeType cause) override;
 
         MainComponent& getMainComponent() const { return *mainComponent; }
 
