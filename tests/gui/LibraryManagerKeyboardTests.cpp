@@ -141,7 +141,14 @@ TEST (LibraryManagerKeyboard, EscapeClosesItFromAnywhereAndABoxGivesTheKeyboardB
                   ADD_FAILURE() << "no notice";
 
               EXPECT_TRUE (rig.backInManager());
+
+              // The keyboard may reach the window a moment before the list it left.
+              auto& libraries = w.getManager().getLibrariesList();
+              EXPECT_TRUE (pumpUntil ([&libraries]
+                                      { return libraries.hasKeyboardFocus (true); }));
               press (w, juce::KeyPress (juce::KeyPress::downKey)); // a library, so that it may close
+              EXPECT_TRUE (pumpUntil ([&libraries]
+                                      { return libraries.getSelectedRow() > 0; }));
           },
           "Libraries" },
     };
