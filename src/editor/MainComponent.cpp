@@ -8,19 +8,19 @@
 #include "appearance/ResourceLoader.h"
 #include "appearance/UiScale.h"
 
-MainComponent::MainComponent (EditorSession& s)
-    : session (s)
-    , scale (getUiScale())
+MainComponent::MainComponent (EditorSession& s, const DesignContext& context)
+    : DesignPanel (context, { DesignLayout::Main::width, DesignLayout::Main::height })
+    , session (s)
     , basicView (s)
     , advancedView (s)
     , globalView (s)
     , header (s, bigKnobLook, commands.getManager())
-    , viewSwitch ({ { { basicView, "Basic View", "Show the main controls of the sound: pitch, waveform, filter and effect", "Editor_BASIC" },
+    , viewSwitch (design, { { { basicView, "Basic View", "Show the main controls of the sound: pitch, waveform, filter and effect", "Editor_BASIC" },
                       { advancedView, "Advanced View", "Show the further controls of the sound: how volume and pitch shape the waveform scan, the filter and the level", "Editor_ADVANCED" },
                       { globalView, "Global View", "Show the instrument's own settings, the same for every preset: master volume and note range", "Editor_GLOBAL_SIMPLE" } } },
                   [this] (int shown)
                   { viewShown (shown); })
-    , lists (s, scale)
+    , lists (s, design)
 {
     auto& actions = commands.actions();
     actions.showSettings = [this]
@@ -65,12 +65,12 @@ MainComponent::MainComponent (EditorSession& s)
     // views' pictures wait until their view is first shown.
     backgroundDrawable = std::make_unique<juce::DrawableImage> (*viewSwitch.currentPicture());
 
-    setSize ((int) (DesignLayout::Main::width * scale), (int) (DesignLayout::Main::height * scale));
+    setDesignSize();
 
     // The small knobs live in the advanced and global views: loaded with them.
-    bigKnobLook.setKnobImage (getResourceImage ("Knob Big", "png"), 128);
-    bigKnobLook.setBipolarKnobImage (getResourceImage ("Knob Big Bipolar", "png"));
-    roundButtonLook.setKnobImage (getResourceImage ("Round Button HD", "png"), 2);
+    bigKnobLook.setKnobImage (design.image ("Knob Big"), 128);
+    bigKnobLook.setBipolarKnobImage (design.image ("Knob Big Bipolar"));
+    roundButtonLook.setKnobImage (design.image ("Round Button HD"), 2);
 
     basicView.applyLookAndFeel (bigKnobLook);
     advancedView.applyLookAndFeel (bigKnobLook, knobLook);
@@ -140,11 +140,6 @@ void MainComponent::openMakerWebsite()
 }
 
 //==============================================================================
-void MainComponent::paintOverChildren (juce::Graphics& g)
-{
-    FocusOutlines::paint (g, *this);
-}
-
 void MainComponent::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
@@ -152,7 +147,7 @@ void MainComponent::paint (juce::Graphics& g)
 
     // Both pictures fill the scaled design area only: a window that gives the
     // component a little more room shows black there, not a stray unscaled copy.
-    const auto area = juce::Rectangle<int> (0, 0, (int) (DesignLayout::Main::width * scale), (int) (DesignLayout::Main::height * scale)).toFloat();
+    const auto area = designArea();
 
     if (backgroundDrawable != nullptr)
         backgroundDrawable->drawWithin (g, area, juce::RectanglePlacement::stretchToFit, 1.0f);
@@ -163,22 +158,12 @@ void MainComponent::paint (juce::Graphics& g)
 
 void MainComponent::resized()
 {
-    using namespace DesignLayout;
-    const auto place = [this] (juce::Component& child, const char* name)
-    { child.setBounds (scaled (boundsOf (Main::children, name), scale)); };
-
-    place (basicView, "Basic View Panel");
-    place (viewSwitch.switchOf (0), "Basic View");
-    place (viewSwitch.switchOf (1), "Advanced View");
-    place (viewSwitch.switchOf (2), "Global View");
-    place (advancedView, "Advanced View Panel");
-    place (globalView, "Global View Panel");
+    placeChildren (DesignLayout::Main::children, {}, { &header, &lists, &statusLine });
     lists.setBounds (lists.designBounds());
-    header.setBounds (scaled (HeaderComponent::designBounds(), scale));
+    header.setBounds (design.scaled (HeaderComponent::designBounds()));
 
     // Over the hint at the foot of the lists, which comes back as it fades.
-    const auto statusArea = scaled ({ 12, 724, 412, 26 }, scale);
-    statusLine.setBounds (statusArea);
+    statusLine.setBounds (design.scaled ({ 12, 724, 412, 26 }));
 }
 
 void MainComponent::viewShown (int shown)
@@ -186,8 +171,8 @@ void MainComponent::viewShown (int shown)
     // The small knobs are the advanced and global views'.
     if (shown != 0 && ! knobLook.getKnobImage().isValid())
     {
-        knobLook.setKnobImage (getResourceImage ("Knob", "png"), 128);
-        knobLook.setBipolarKnobImage (getResourceImage ("Knob Bipolar", "png"));
+        knobLook.setKnobImage (design.image ("Knob"), 128);
+        knobLook.setBipolarKnobImage (design.image ("Knob Bipolar"));
     }
 
     repaint();

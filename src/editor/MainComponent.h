@@ -10,6 +10,7 @@
 #include "PresetListsPanel.h"
 #include "StatusLine.h"
 #include "ViewSwitch.h"
+#include "appearance/DesignPanel.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "dialogs/HelpCommands.h"
 #include "session/EditorSession.h"
@@ -21,19 +22,17 @@
     window, laid out on the view's picture. It shows an editor session; the
     data lives in the session, the commands in MainCommands.
 */
-class MainComponent final : public juce::Component,
+class MainComponent final : public DesignPanel,
                             public juce::DragAndDropContainer,
                             private EditorSession::Listener
 {
 public:
-    explicit MainComponent (EditorSession& session);
+    /** design: the window's scale and the product's pictures, which every panel of it draws with. */
+    explicit MainComponent (EditorSession& session, const DesignContext& design = DesignContext::mainWindow());
     ~MainComponent() override;
 
     //==============================================================================
     void paint (juce::Graphics&) override;
-
-    /** The frame around the control that has the keyboard. */
-    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
 
     /** Shows the view whose switch is on. */
@@ -105,7 +104,6 @@ private:
     void viewShown (int index);
 
     EditorSession& session;
-    const float scale;
     HelpCommands* help = nullptr;
     MainCommands commands { session }; // before the header, whose buttons run it
 
@@ -121,7 +119,7 @@ private:
     HeaderComponent header;
     ViewSwitch viewSwitch;
     PresetListsPanel lists;
-    StatusLine statusLine;
+    StatusLine statusLine { design };
 
     // Gives the name display back once the pointer is off the knob it shows.
     PointerWatch knobPointerWatch { [this]

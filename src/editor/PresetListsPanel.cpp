@@ -2,16 +2,15 @@
 
 #include "appearance/DesignLayout.h"
 #include "appearance/ProductPalette.h"
-#include "appearance/ResourceLoader.h"
 
 namespace
 {
 const char* const childNames[] = { "Library Presets", "Vandorium Presets", "Library Name" };
 }
 
-PresetListsPanel::PresetListsPanel (EditorSession& s, float uiScale)
+PresetListsPanel::PresetListsPanel (EditorSession& s, const DesignContext& context)
     : session (s)
-    , scale (uiScale)
+    , design (context)
 {
     // The window's picture shows through; the clicks are the lists'.
     setInterceptsMouseClicks (false, true);
@@ -23,7 +22,7 @@ PresetListsPanel::PresetListsPanel (EditorSession& s, float uiScale)
     addAndMakeVisible (deviceList);
 
     // Which library the list shows, in the captions' lettering.
-    libraryName.setFont (getFuturaFont (11.0f * scale, true));
+    libraryName.setFont (design.futura (11.0f, true));
     libraryName.setColour (juce::Label::textColourId, ProductPalette::dimCaption);
     libraryName.setJustificationType (juce::Justification::centredLeft);
     libraryName.setMinimumHorizontalScale (0.7f);
@@ -31,11 +30,11 @@ PresetListsPanel::PresetListsPanel (EditorSession& s, float uiScale)
     libraryName.setInterceptsMouseClicks (true, false); // for its tooltip
     addAndMakeVisible (libraryName);
 
-    scrollbarLook.setKnobImage (getResourceImage ("Scrollbar Knob HD", "png"), 1);
+    scrollbarLook.setKnobImage (design.image ("Scrollbar Knob HD"), 1);
 
     for (auto* list : { &libraryList, &deviceList })
     {
-        list->setRowHeight (std::max (1, (int) (20.0f * scale)));
+        list->setRowHeight (std::max (1, (int) (20.0f * design.scale)));
         list->setColour (juce::ListBox::backgroundColourId, juce::Colour (0x00000000));
         list->getVerticalScrollBar().setLookAndFeel (&scrollbarLook);
         list->getVerticalScrollBar().setAutoHide (false);
@@ -69,8 +68,10 @@ juce::Rectangle<int> PresetListsPanel::designBounds() const
     juce::Rectangle<int> area;
 
     for (auto* name : childNames)
-        area = area.isEmpty() ? DesignLayout::scaled (DesignLayout::boundsOf (DesignLayout::Main::children, name), scale)
-                              : area.getUnion (DesignLayout::scaled (DesignLayout::boundsOf (DesignLayout::Main::children, name), scale));
+    {
+        const auto bounds = design.scaled (DesignLayout::boundsOf (DesignLayout::Main::children, name));
+        area = area.isEmpty() ? bounds : area.getUnion (bounds);
+    }
 
     return area;
 }
@@ -82,7 +83,7 @@ void PresetListsPanel::resized()
     juce::Component* const children[] = { &libraryList, &deviceList, &libraryName };
 
     for (size_t i = 0; i < std::size (children); ++i)
-        children[i]->setBounds (DesignLayout::scaled (DesignLayout::boundsOf (DesignLayout::Main::children, childNames[i]), scale) - origin);
+        children[i]->setBounds (design.scaled (DesignLayout::boundsOf (DesignLayout::Main::children, childNames[i])) - origin);
 }
 
 EditorSession::PresetList PresetListsPanel::listOf (const BXListBox& list) const

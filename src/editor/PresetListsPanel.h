@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PresetLists.h"
+#include "appearance/DesignContext.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "session/EditorSession.h"
 
@@ -16,7 +17,7 @@ class PresetListsPanel final : public juce::Component,
                                private PresetListBoxModelListener
 {
 public:
-    PresetListsPanel (EditorSession& session, float scale);
+    PresetListsPanel (EditorSession& session, const DesignContext& design);
     ~PresetListsPanel() override;
 
     /** Where the panel stands in the main window, at the window's scale. */
@@ -52,7 +53,7 @@ private:
     void showLibraryName();
 
     EditorSession& session;
-    const float scale;
+    const DesignContext design;
     VandoriumLookAndFeel scrollbarLook; // before the lists: it outlives them
     std::unique_ptr<PresetListBoxModel> libraryModel, deviceModel;
     BXListBox libraryList, deviceList;

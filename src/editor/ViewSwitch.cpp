@@ -1,9 +1,9 @@
 #include "ViewSwitch.h"
 
-#include "appearance/ResourceLoader.h"
 
-ViewSwitch::ViewSwitch (std::array<View, 3> v, std::function<void (int)> shown)
-    : views (v)
+ViewSwitch::ViewSwitch (const DesignContext& context, std::array<View, 3> v, std::function<void (int)> shown)
+    : design (context)
+    , views (v)
     , whenShown (std::move (shown))
 {
     for (size_t i = 0; i < views.size(); ++i)
@@ -18,7 +18,7 @@ ViewSwitch::ViewSwitch (std::array<View, 3> v, std::function<void (int)> shown)
     switches[0]->setToggleState (true, juce::dontSendNotification);
 
     // The first view's picture at once: the window opens on it.
-    pictures[0] = getResourceImage (views[0].pictureName, "png");
+    pictures[0] = design.image (views[0].pictureName);
     current = &pictures[0];
 }
 
@@ -36,7 +36,7 @@ void ViewSwitch::showSelectedView()
             continue;
 
         if (! pictures[i].isValid())
-            pictures[i] = getResourceImage (views[i].pictureName, "png");
+            pictures[i] = design.image (views[i].pictureName);
 
         current = &pictures[i];
 

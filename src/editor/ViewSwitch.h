@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appearance/DesignContext.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -20,7 +22,7 @@ public:
     };
 
     /** whenShown runs after each switch, with the view shown first. */
-    ViewSwitch (std::array<View, 3> views, std::function<void (int index)> whenShown);
+    ViewSwitch (const DesignContext& design, std::array<View, 3> views, std::function<void (int index)> whenShown);
     ~ViewSwitch() override;
 
     juce::ToggleButton& switchOf (int index) noexcept { return *switches[(size_t) index]; }
@@ -34,6 +36,7 @@ public:
 private:
     void buttonClicked (juce::Button*) override;
 
+    const DesignContext design;
     std::array<View, 3> views;
     std::array<std::unique_ptr<juce::ToggleButton>, 3> switches;
     std::array<juce::Image, 3> pictures;
