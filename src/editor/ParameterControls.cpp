@@ -95,8 +95,8 @@ void applyParameter (juce::Component& control)
     if (parameter->descriptor != 0)
         setDescriptor (control, parameter->descriptor);
 
-    if (parameter->tooltip.has_value())
-        setTooltipSettings (control, *parameter->tooltip);
+    if (parameter->display.has_value())
+        setTooltipSettings (control, { (int) parameter->display->unit == 0 ? 1 : (int) parameter->display->unit == 1 ? 2 : (int) parameter->display->unit == 2 ? 3 : (int) parameter->display->unit == 3 ? 4 : 5, parameter->display->minimum, parameter->display->maximum, parameter->display->digits });
 }
 
 void setUpList (juce::ComboBox& list, juce::Component& parent, const juce::StringArray& items, juce::ComboBox::Listener& listener)

@@ -11,7 +11,7 @@
 */
 namespace ParameterControls
 {
-using Tooltip = ParameterTable::Tooltip;
+struct Tooltip { int mode; double minimum, maximum; int digits = 0; };
 
 /** Gives a control what the parameter table says of it: its range (knobs),
     its "MidiMsg" descriptor and its tooltip settings.
