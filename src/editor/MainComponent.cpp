@@ -23,10 +23,6 @@ MainComponent::MainComponent (EditorSession& s)
     addKeyListener (commandManager.getKeyMappings());
     addKeyListener (&ButtonKeys::shared());
 
-    // Every knob and list reports its mouse here: gestures for the history,
-    // and the value under the mouse for the name display.
-    addMouseListener (this, true);
-
     const auto scale = getUiScale();
 
     basicView.setName ("Basic View Panel");
@@ -108,6 +104,7 @@ MainComponent::MainComponent (EditorSession& s)
     header.showConnection (session.isDeviceConnected());
     header.showSyncState (session.getLink().getSyncState());
     showSound (CurrentSound::all());
+    listenToKnobs (true);
 
     // Tab reads the window as its columns: the preset and its lists on the
     // left, then the view switch and the view on the right.
@@ -121,7 +118,7 @@ MainComponent::MainComponent (EditorSession& s)
 
 MainComponent::~MainComponent()
 {
-    removeMouseListener (this);
+    listenToKnobs (false);
     removeKeyListener (commandManager.getKeyMappings());
     removeKeyListener (&ButtonKeys::shared());
     commandManager.setFirstCommandTarget (nullptr);

@@ -53,18 +53,12 @@ TEST (ParameterViews, TooltipsReadInTheParametersUnits)
 
     for (const auto& c : cases)
     {
-        c.knob->setValue (c.value, juce::dontSendNotification);
-        ParameterControls::updateSliderTooltip (*c.knob);
+        c.knob->setValue (c.value, juce::sendNotificationSync);
         EXPECT_EQ (c.knob->getTooltip(), c.text) << c.knob->getName() << " " << c.value;
     }
 
-    juce::Slider transpose;
-    transpose.setRange (0, 127, 1);
-    transpose.getProperties().set ("tooltipsMode", 3);
-    transpose.getProperties().set ("tooltipsMinimunValue", -64.0);
-    transpose.getProperties().set ("tooltipsMaximunValue", 63.0);
-    transpose.setValue (0, juce::dontSendNotification);
-    EXPECT_EQ (ParameterControls::tooltipTextFor (transpose), juce::String ("-64 Semitones"));
+    // The transposition reads in semitones, from the table as every knob does.
+    EXPECT_EQ (ParameterTable::displayText (*ParameterTable::find ("Transpose"), 0), juce::String ("-64 Semitones"));
 
     // Knobs without a tooltip mode keep an empty tooltip.
     EXPECT_TRUE (rig.knob ("Low Note").getTooltip().isEmpty());
