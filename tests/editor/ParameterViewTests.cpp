@@ -1,5 +1,6 @@
 #include "appearance/DesignLayout.h"
 #include "editor/ParameterControls.h"
+#include "model/PresetFields.h"
 #include "support/EditorTestRig.h"
 #include "support/SentMessages.h"
 
@@ -348,4 +349,39 @@ TEST (ParameterViews, KeysTurnAKnobByAStepSizedToItsRange)
 
     visit (*rig.main);
     EXPECT_GE (knobs, 20);
+}
+
+TEST (ParameterViews, EveryControlStartsAtItsDefaultAndADoubleClickReturnsWhereTheTableSays)
+{
+    ViewRig rig;
+    const BXVandoriumPreset record;
+
+    for (const auto& parameter : ParameterTable::parameters())
+    {
+        SCOPED_TRACE (parameter.controlName);
+        EXPECT_EQ (rig.session->getSound().shownValue (parameter), parameter.defaultValue);
+
+        // The default record, but that the volume modulation starts a step below it.
+        if (const auto* field = ParameterTable::fieldOf (parameter))
+        {
+            EXPECT_EQ (field->get (record) - (juce::String (parameter.controlName) == "Volume Volume" ? 1 : 0), parameter.defaultValue);
+        }
+
+        if (auto* knob = findComponent<juce::Slider> (*rig.main, parameter.controlName))
+        {
+            EXPECT_EQ ((int) knob->getValue(), parameter.defaultValue);
+            EXPECT_EQ (knob->isDoubleClickReturnEnabled(), parameter.returnValue.has_value());
+
+            if (parameter.returnValue.has_value())
+            {
+                EXPECT_EQ ((int) knob->getDoubleClickReturnValue(), *parameter.returnValue);
+            }
+        }
+        else
+        {
+            auto& list = rig.list (parameter.controlName);
+            const auto isItem = parameter.defaultValue < list.getNumItems();
+            EXPECT_EQ (list.getText(), isItem ? list.getItemText (parameter.defaultValue) : juce::String ("PRESET"));
+        }
+    }
 }
