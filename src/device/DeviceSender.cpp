@@ -53,6 +53,8 @@ void DeviceSender::sendPreset (const BXVandoriumPreset& preset, const Step& step
 {
     sendPresetName (preset.name);
 
+    // As the controls show it: in their ranges, the scan knobs at rest for a
+    // waveform that does not scan.
     const auto played = WaveformTable::asPlayed (ParameterTable::clampedToRanges (preset));
 
     for (const auto& parameter : ParameterTable::parameters())

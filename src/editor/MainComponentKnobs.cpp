@@ -1,5 +1,5 @@
-#include "MainComponent.h"
 #include "FindComponent.h"
+#include "MainComponent.h"
 
 #include "appearance/DesignLayout.h"
 
