@@ -55,7 +55,7 @@ void VandoriumLookAndFeel::setBipolarKnobImage (const juce::Image& image)
 bool VandoriumLookAndFeel::isCentredAtZero (const juce::Slider& slider)
 {
     const auto* parameter = ParameterTable::find (slider.getName());
-    return parameter != nullptr && parameter->tooltip.has_value() && parameter->tooltip->minimum < 0.0 && parameter->tooltip->maximum > 0.0;
+    return parameter != nullptr && parameter->display.has_value() && parameter->display->minimum < 0.0 && parameter->display->maximum > 0.0;
 }
 
 const juce::Image& VandoriumLookAndFeel::knobImageFor (const juce::Slider& slider) const noexcept

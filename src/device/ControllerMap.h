@@ -2,9 +2,9 @@
 
 #include <juce_core/juce_core.h>
 
-/** Packed MIDI message descriptors, as parameter controls carry them in
-    their "MidiMsg" property: status in bits 0-7, the controller in bits
-    8-15, the low-half controller of a 14-bit pair in bits 16-23.
+/** Packed MIDI message descriptors, as the parameter table holds them:
+    status in bits 0-7, the controller in bits 8-15, the low-half controller
+    of a 14-bit pair in bits 16-23.
 */
 namespace ControllerMap
 {

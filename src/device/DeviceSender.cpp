@@ -41,26 +41,31 @@ void DeviceSender::sendPresetName (const juce::String& name)
     ports.broadcast (DeviceMessages::presetNameMessage (name));
 }
 
-void DeviceSender::sendPreset (const BXVandoriumPreset& preset)
+void DeviceSender::sendValue (const ParameterTable::Parameter& parameter, int value)
+{
+    if (parameter.descriptor == 0)
+        sendEffectName (EffectTable::effects[(size_t) juce::jlimit (0, (int) EffectTable::effects.size() - 1, value)].listText);
+    else
+        sendPackedMessage (parameter.descriptor, value);
+}
+
+void DeviceSender::sendPreset (const BXVandoriumPreset& preset, const Step& step)
 {
     sendPresetName (preset.name);
 
-    // As the views show it: the scan knobs at rest for a waveform that does not scan.
-    const auto played = WaveformTable::asPlayed (preset);
+    // As the controls show it: in their ranges, the scan knobs at rest for a
+    // waveform that does not scan.
+    const auto played = WaveformTable::asPlayed (ParameterTable::clampedToRanges (preset));
 
     for (const auto& parameter : ParameterTable::parameters())
-    {
-        if (parameter.presetField == nullptr)
-            continue;
+        if (const auto* field = ParameterTable::fieldOf (parameter))
+            step (parameter, field->get (played));
+}
 
-        const auto* field = findPresetField (parameter.presetField);
-        const auto value = juce::jlimit (parameter.minimum, parameter.maximum, field->get (played));
-
-        if (parameter.descriptor == 0)
-            sendEffectName (EffectTable::effects[(size_t) value].listText);
-        else
-            sendPackedMessage (parameter.descriptor, value);
-    }
+void DeviceSender::sendPreset (const BXVandoriumPreset& preset)
+{
+    sendPreset (preset, [this] (const ParameterTable::Parameter& parameter, int value)
+                { sendValue (parameter, value); });
 }
 
 void DeviceSender::sendEffectName (const juce::String& effectName)

@@ -2,6 +2,7 @@
 
 #include "DevicePorts.h"
 #include "model/BXVandoriumPreset.h"
+#include "model/ParameterTable.h"
 
 #include <functional>
 
@@ -19,12 +20,26 @@ public:
 
     void sendPresetName (const juce::String& name);
 
-    /** A whole preset as the instrument's current sound: its name, then
-        every parameter in the parameter table's order, as the controls show
-        it (the scan knobs at rest for a waveform that does not scan, the
-        effect as its name).
+    /** A parameter's value as the instrument takes it: its controller or
+        14-bit pair, or for the effect its name.
     */
+    void sendValue (const ParameterTable::Parameter& parameter, int value);
+
+    /** What carries one parameter of a preset to the instrument. */
+    using Step = std::function<void (const ParameterTable::Parameter& parameter, int value)>;
+
+    /** A whole preset as the instrument's current sound: its name, then each
+        parameter of the preset in the parameter table's order, as the
+        controls show it (each value in its control's range, the scan knobs
+        at rest for a waveform that does not scan). Each parameter goes to
+        step: a sound being edited sends only what the instrument does not
+        hold yet, under the rules of the user's own moves.
+    */
+    void sendPreset (const BXVandoriumPreset& preset, const Step& step);
+
+    /** The same with every parameter sent as it is (sendValue). */
     void sendPreset (const BXVandoriumPreset& preset);
+
     void sendEffectName (const juce::String& effectName);
     void broadcast (const juce::MidiMessage& message);
 

@@ -9,10 +9,9 @@
 AdvancedViewComponent::AdvancedViewComponent (EditorSession& editorSession)
     : session (editorSession)
 {
-    using namespace ParameterControls;
-
+    // The transposition shows in its read-out; its knob keeps no tooltip.
     for (auto* knob : knobs())
-        setUpKnob (*knob, *this, *this);
+        panel.addKnob (*knob, *this, knob == &transposeKnob ? ParameterPanel::Tooltip::none : ParameterPanel::Tooltip::value);
 
     addAndMakeVisible (transposeLabel);
     transposeLabel.setFont (juce::Font (15.0f));
@@ -23,45 +22,7 @@ AdvancedViewComponent::AdvancedViewComponent (EditorSession& editorSession)
 
     setSize (DesignLayout::Views::width, DesignLayout::Views::height);
     transposeLabel.setFont (getResourceFont ("LCDFont", 18.0f));
-
-    // Where each knob starts, and whether a double click returns it there.
-    const struct
-    {
-        juce::Slider* knob;
-        int initial;
-        bool centred;
-    } settings[] = {
-        { &volumeWaveformScanAmountKnob, 8192, true },
-        { &volumeWaveformScanRateKnob, 8192, true },
-        { &volumeFilterResonanceKnob, 8192, true },
-        { &volumeFilterCutoffKnob, 8192, true },
-        { &volumeVolumeKnob, 1023, false },
-        { &pitchFilterResonanceKnob, 8192, true },
-        { &pitchWaveformScanAmountKnob, 8192, true },
-        { &pitchWaveformScanRateKnob, 8192, true },
-        { &transposeKnob, 64, true },
-    };
-
-    for (const auto& s : settings)
-        s.knob->setValue (s.initial, juce::dontSendNotification);
-
-    transposeLabel.setText (semitonesText (0), juce::dontSendNotification);
-
-    for (const auto& s : settings)
-        if (s.centred)
-            s.knob->setDoubleClickReturnValue (true, s.initial);
-
-    for (const auto& s : settings)
-    {
-        applyParameter (*s.knob);
-
-        // The transposition shows in its read-out; the knob keeps no tooltip.
-        if (s.knob != &transposeKnob)
-            updateSliderTooltip (*s.knob);
-    }
-
-    const auto all = knobs();
-    bound = bindControls ({ all.begin(), all.end() });
+    showTransposition();
 }
 
 AdvancedViewComponent::~AdvancedViewComponent()
@@ -105,34 +66,24 @@ juce::String AdvancedViewComponent::semitonesText (int offset)
 }
 
 //==============================================================================
-void AdvancedViewComponent::sliderValueChanged (juce::Slider* knob)
+void AdvancedViewComponent::showTransposition()
 {
-    if (const auto* parameter = ParameterControls::parameterOf (bound, knob))
-        session.setParameter (*parameter, (int) knob->getValue());
+    // From the knob's own display range (-64..63 over 0..127).
+    static const auto* transpose = ParameterTable::find ("Transpose");
+    transposeLabel.setText (semitonesText (ParameterTable::displayedValue (*transpose, (int) transposeKnob.getValue())), juce::dontSendNotification);
 }
 
 void AdvancedViewComponent::showSound (const CurrentSound::Changes& changes)
 {
-    const auto& sound = session.getSound();
+    panel.show (changes);
 
-    for (const auto& [control, parameter, index] : bound)
-    {
-        if (! changes.test (index))
-            continue;
+    static const auto transposeIndex = ParameterTable::indexOf (*ParameterTable::find ("Transpose"));
 
-        auto* knob = static_cast<juce::Slider*> (control);
-        knob->setValue (sound.shownValue (*parameter), juce::dontSendNotification);
-
-        // The transposition shows in its read-out, from the knob's own
-        // display range (-64..63 over 0..127); the knob keeps no tooltip.
-        if (knob == &transposeKnob)
-            transposeLabel.setText (semitonesText (ParameterControls::displayedValue (transposeKnob)), juce::dontSendNotification);
-        else
-            ParameterControls::updateSliderTooltip (*knob);
-    }
+    if (changes.test (transposeIndex))
+        showTransposition();
 
     // Whether the scan-modulation knobs are in use depends on the waveform alone.
-    static const auto waveformIndex = (size_t) CurrentSound::indexOf (*ParameterTable::find ("Waveform"));
+    static const auto waveformIndex = ParameterTable::indexOf (*ParameterTable::find ("Waveform"));
 
     if (! changes.test (waveformIndex))
         return;
@@ -140,6 +91,6 @@ void AdvancedViewComponent::showSound (const CurrentSound::Changes& changes)
     for (auto* knob : scanModulationKnobs())
     {
         const auto isAmount = knob == &volumeWaveformScanAmountKnob || knob == &pitchWaveformScanAmountKnob;
-        ParameterControls::showScanUse (*knob, isAmount ? "SCAN AMOUNT" : "SCAN RATE", sound.getShown().waveform);
+        ParameterControls::showScanUse (*knob, isAmount ? "SCAN AMOUNT" : "SCAN RATE", session.getSound().getShown().waveform);
     }
 }

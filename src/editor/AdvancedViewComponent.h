@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParameterControls.h"
+#include "ParameterPanel.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "session/EditorSession.h"
 
@@ -9,8 +9,7 @@
 /** The modulation settings: how the played volume and pitch move the wave
     scan, the filter and the level, and the preset's transposition.
 */
-class AdvancedViewComponent final : public juce::Component,
-                                    private juce::Slider::Listener
+class AdvancedViewComponent final : public juce::Component
 {
 public:
     //==============================================================================
@@ -40,12 +39,12 @@ private:
         transposeKnob { "Transpose" };
     juce::Label transposeLabel { "Transpose Label", "label text" };
 
-    void sliderValueChanged (juce::Slider*) override;
     std::array<juce::Slider*, 9> knobs();
     std::array<juce::Slider*, 4> scanModulationKnobs();
+    void showTransposition();
 
     EditorSession& session;
-    std::vector<ParameterControls::BoundControl> bound;
+    ParameterPanel panel { session }; // after the controls, which outlive it
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AdvancedViewComponent)
 };

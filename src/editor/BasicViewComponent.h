@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LcdList.h"
-#include "ParameterControls.h"
+#include "ParameterPanel.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "session/EditorSession.h"
 
@@ -15,9 +15,7 @@
     scanning rest the scan knobs, which this view dims and disables; the
     effect list sets the delay knobs).
 */
-class BasicViewComponent final : public juce::Component,
-                                 private juce::ComboBox::Listener,
-                                 private juce::Slider::Listener
+class BasicViewComponent final : public juce::Component
 {
 public:
     //==============================================================================
@@ -34,9 +32,6 @@ public:
     */
     void showSound (const CurrentSound::Changes& changes);
 
-    /** The effect list's text for an effect value, or nothing for another value. */
-    static std::optional<juce::String> effectText (int effect);
-
 private:
     // Tests and tools reach the controls by their component names.
     LcdList scaleList { "Scale" }, rootNoteList { "Root Note" };
@@ -48,14 +43,12 @@ private:
     LcdList effectList { "Effect Name" };
     juce::Slider delayTimeKnob { "Delay Time" }, delayFeedbackKnob { "Delay Feedback" }, effectMixKnob { "Effect Mix" };
 
-    void comboBoxChanged (juce::ComboBox*) override;
-    void sliderValueChanged (juce::Slider*) override;
     void showScanState (int waveform);
 
     std::vector<juce::Component*> controlsInOrder();
 
     EditorSession& session;
-    std::vector<ParameterControls::BoundControl> bound;
+    ParameterPanel panel { session }; // after the controls, which outlive it
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BasicViewComponent)
 };

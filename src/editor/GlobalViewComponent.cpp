@@ -1,7 +1,6 @@
 #include "GlobalViewComponent.h"
 #include "appearance/FocusOutlines.h"
 
-#include "ParameterControls.h"
 #include "appearance/DesignLayout.h"
 #include "appearance/ProductPalette.h"
 #include "appearance/ResourceLoader.h"
@@ -51,28 +50,15 @@ void setUpReadOut (juce::Label& label, juce::Component& parent)
 GlobalViewComponent::GlobalViewComponent (EditorSession& s)
     : session (s)
 {
-    using namespace ParameterControls;
-
-    setUpKnob (masterVolumeKnob, *this, *this);
-    setUpKnob (lowNoteKnob, *this, *this);
-    setUpKnob (highNoteKnob, *this, *this);
+    panel.addKnob (masterVolumeKnob, *this);
+    panel.addKnob (lowNoteKnob, *this);
+    panel.addKnob (highNoteKnob, *this);
     setUpReadOut (lowNoteLabel, *this);
     setUpReadOut (highNoteLabel, *this);
 
     setSize (DesignLayout::Views::width, DesignLayout::Views::height);
     lowNoteLabel.setFont (getResourceFont ("LCDFont", 18.0f));
     highNoteLabel.setFont (getResourceFont ("LCDFont", 18.0f));
-
-    masterVolumeKnob.setValue (12288, juce::dontSendNotification);
-    lowNoteKnob.setValue (24, juce::dontSendNotification);
-    highNoteKnob.setValue (110, juce::dontSendNotification);
-
-    for (auto* knob : { &masterVolumeKnob, &lowNoteKnob, &highNoteKnob })
-        applyParameter (*knob);
-
-    updateSliderTooltip (masterVolumeKnob);
-    bound = bindControls ({ &masterVolumeKnob, &lowNoteKnob, &highNoteKnob });
-    transposeIndex = (size_t) CurrentSound::indexOf (*ParameterTable::find ("Transpose"));
 
     lowNoteLabel.setText (noteLabelText ("LO NOTE", (int) lowNoteKnob.getValue(), nullptr, {}), juce::sendNotificationSync);
     highNoteLabel.setText (noteLabelText ("HI NOTE", (int) highNoteKnob.getValue(), nullptr, {}), juce::sendNotificationSync);
@@ -187,32 +173,14 @@ std::optional<juce::String> GlobalViewComponent::noteShownBy (const juce::Slider
 void GlobalViewComponent::showSound (const CurrentSound::Changes& changes)
 {
     const auto& sound = session.getSound();
-
-    auto notesChanged = changes.test (transposeIndex);
-
-    for (const auto& [control, parameter, index] : bound)
-    {
-        if (changes.test (index))
-        {
-            auto* knob = static_cast<juce::Slider*> (control);
-            knob->setValue (sound.shownValue (*parameter), juce::dontSendNotification);
-            ParameterControls::updateSliderTooltip (*knob);
-            notesChanged = true;
-        }
-    }
+    static const auto transposeIndex = ParameterTable::indexOf (*ParameterTable::find ("Transpose"));
 
     // The read-outs follow the notes and the transposition only.
-    if (! notesChanged)
+    if (! panel.show (changes) && ! changes.test (transposeIndex))
         return;
 
     const auto& firmware = session.getFirmwareVersion();
     lowNoteLabel.setText (noteLabelText ("LO NOTE", (int) lowNoteKnob.getValue(), &sound.getPreset(), firmware), juce::dontSendNotification);
     highNoteLabel.setText (noteLabelText ("HI NOTE", (int) highNoteKnob.getValue(), &sound.getPreset(), firmware), juce::dontSendNotification);
     repaint ((keyboardArea() * getUiScale()).getSmallestIntegerContainer());
-}
-
-void GlobalViewComponent::sliderValueChanged (juce::Slider* knob)
-{
-    if (const auto* parameter = ParameterControls::parameterOf (bound, knob))
-        session.setParameter (*parameter, (int) knob->getValue());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParameterControls.h"
+#include "ParameterPanel.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "session/EditorSession.h"
 
@@ -12,8 +12,7 @@
     plays, with note read-outs. They belong to no preset and reach the
     instrument only when the user moves them.
 */
-class GlobalViewComponent final : public juce::Component,
-                                  private juce::Slider::Listener
+class GlobalViewComponent final : public juce::Component
 {
 public:
     //==============================================================================
@@ -65,11 +64,8 @@ private:
     juce::Slider masterVolumeKnob { "Master Volume" }, lowNoteKnob { "Low Note" }, highNoteKnob { "High Note" };
     juce::Label lowNoteLabel { "Low Note Label", "label text" }, highNoteLabel { "High Note Label", "label text" };
 
-    void sliderValueChanged (juce::Slider*) override;
-
     EditorSession& session;
-    std::vector<ParameterControls::BoundControl> bound;
-    size_t transposeIndex = 0;
+    ParameterPanel panel { session }; // after the controls, which outlive it
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlobalViewComponent)
 };

@@ -2,7 +2,6 @@
 #include "EditorCommands.h"
 #include "appearance/FocusOutlines.h"
 
-#include "ParameterControls.h"
 #include "appearance/DesignLayout.h"
 #include "appearance/ProductPalette.h"
 #include "appearance/ResourceLoader.h"
@@ -29,7 +28,7 @@ HeaderComponent::HeaderComponent (EditorSession& s, VandoriumLookAndFeel& bigKno
     // Transparent where it has no control: clicks there reach the window.
     setInterceptsMouseClicks (false, true);
 
-    ParameterControls::setUpKnob (presetVolumeSlider, *this, *this);
+    panel.addKnob (presetVolumeSlider, *this);
     presetVolumeSlider.setTextBoxStyle (juce::Slider::NoTextBox, false, 80, 20);
 
     setUpCommandButton (saveButton, "SAVE Button HD", EditorCommands::savePreset);
@@ -80,9 +79,6 @@ HeaderComponent::HeaderComponent (EditorSession& s, VandoriumLookAndFeel& bigKno
     }
 
     presetNameLabel.setText ("NEW PRESET", juce::dontSendNotification);
-    presetVolumeSlider.setValue (60.0, juce::dontSendNotification);
-    ParameterControls::applyParameter (presetVolumeSlider);
-    ParameterControls::updateSliderTooltip (presetVolumeSlider);
 }
 
 HeaderComponent::~HeaderComponent()
@@ -159,13 +155,7 @@ void HeaderComponent::showSound (const CurrentSound::Changes& changes)
     if (transientText.isEmpty() && ! presetNameLabel.isBeingEdited())
         presetNameLabel.setText (sound.getPreset().name, juce::dontSendNotification);
 
-    static const auto* volume = ParameterTable::find ("Preset Volume");
-
-    if (changes.test ((size_t) CurrentSound::indexOf (*volume)))
-    {
-        presetVolumeSlider.setValue (sound.shownValue (*volume), juce::dontSendNotification);
-        ParameterControls::updateSliderTooltip (presetVolumeSlider);
-    }
+    panel.show (changes);
 }
 
 void HeaderComponent::showStoredState (bool modified, bool comparing)
@@ -233,12 +223,6 @@ void HeaderComponent::updateConnectionStatus()
     const auto syncing = syncState >= DeviceLink::SyncState::identityRequested;
     connectionStatus.setState (syncing ? State::synchronising : connected ? State::connected
                                                                           : State::notConnected);
-}
-
-void HeaderComponent::sliderValueChanged (juce::Slider* slider)
-{
-    static const auto* volume = ParameterTable::find ("Preset Volume");
-    session.setParameter (*volume, (int) slider->getValue());
 }
 
 void HeaderComponent::editorShown (juce::Label*, juce::TextEditor& editor)

@@ -2,6 +2,7 @@
 
 #include "CommandButton.h"
 #include "ConnectionStatus.h"
+#include "ParameterPanel.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "session/EditorSession.h"
 
@@ -13,7 +14,6 @@
     controls and is transparent elsewhere.
 */
 class HeaderComponent final : public juce::Component,
-                              private juce::Slider::Listener,
                               private juce::Label::Listener,
                               private juce::Timer
 {
@@ -54,7 +54,6 @@ public:
     static juce::Rectangle<int> designBounds();
 
 private:
-    void sliderValueChanged (juce::Slider*) override;
     void labelTextChanged (juce::Label*) override;
     void editorShown (juce::Label*, juce::TextEditor&) override;
     void setUpCommandButton (CommandButton& button, const juce::String& imageName, juce::CommandID command);
@@ -63,6 +62,7 @@ private:
     juce::ApplicationCommandManager& commands;
 
     juce::Slider presetVolumeSlider { "Preset Volume" };
+    ParameterPanel panel { session }; // after the volume knob, which outlives it
     /** The name display; repainted when the keyboard comes or goes, so the
         window's focus frame around it follows. Tab only frames it (the
         framework's label would open its editor as Tab passes, and its

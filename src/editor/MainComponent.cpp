@@ -40,9 +40,6 @@ MainComponent::MainComponent (EditorSession& s, const DesignContext& context)
     addKeyListener (getCommandManager().getKeyMappings());
     addKeyListener (&ButtonKeys::shared());
 
-    // Every knob and list reports its mouse here: gestures for the history,
-    // and the value under the mouse for the name display.
-    addMouseListener (this, true);
 
     basicView.setName ("Basic View Panel");
     advancedView.setName ("Advanced View Panel");
@@ -84,6 +81,7 @@ MainComponent::MainComponent (EditorSession& s, const DesignContext& context)
     header.showConnection (session.isDeviceConnected());
     header.showSyncState (session.getSyncState());
     showSound (CurrentSound::all());
+    listenToKnobs (true);
 
     // Tab reads the window as its columns: the preset and its lists on the
     // left, then the view switch and the view on the right.
@@ -97,7 +95,7 @@ MainComponent::MainComponent (EditorSession& s, const DesignContext& context)
 
 MainComponent::~MainComponent()
 {
-    removeMouseListener (this);
+    listenToKnobs (false);
     removeKeyListener (getCommandManager().getKeyMappings());
     removeKeyListener (&ButtonKeys::shared());
     session.removeListener (this);

@@ -93,10 +93,10 @@ private:
     void editRefusedWhileComparing() override;
     void statusReported (const juce::String& text, double progress) override;
 
-    // The knobs' and lists' mouse: gestures, and the value in the name display.
+    // The knobs' mouse: the value in the name display.
+    void listenToKnobs (bool shouldListen);
     void mouseEnter (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
-    void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     juce::Slider* knobOf (juce::Component* component) const;
 

@@ -1,10 +1,25 @@
+#include "FindComponent.h"
 #include "MainComponent.h"
-#include "ParameterControls.h"
 
 #include "appearance/DesignLayout.h"
 
-// The knobs' mouse: gestures for the history, and the value under the
-// pointer in the name display.
+// The knobs' mouse: the value under the pointer in the name display.
+
+void MainComponent::listenToKnobs (bool shouldListen)
+{
+    // Each knob of the sound reports its own mouse; the knobs' gestures
+    // for the history come from the knobs themselves.
+    for (const auto& parameter : ParameterTable::parameters())
+    {
+        if (auto* knob = findComponent<juce::Slider> (*this, parameter.controlName))
+        {
+            if (shouldListen)
+                knob->addMouseListener (this, false);
+            else
+                knob->removeMouseListener (this);
+        }
+    }
+}
 
 juce::Slider* MainComponent::knobOf (juce::Component* component) const
 {
@@ -21,7 +36,10 @@ juce::Slider* MainComponent::knobOf (juce::Component* component) const
 void MainComponent::showValueOf (juce::Slider& knob, int milliseconds)
 {
     const auto note = globalView.noteShownBy (knob);
-    const auto text = note ? *note : ParameterControls::tooltipTextFor (knob).value_or (juce::String ((int) knob.getValue()));
+    const auto* parameter = ParameterTable::find (knob.getName());
+    const auto value = (int) knob.getValue();
+    const auto reading = parameter != nullptr ? ParameterTable::displayText (*parameter, value) : std::nullopt;
+    const auto text = note ? *note : reading.value_or (juce::String (value));
     header.showInDisplay (DesignLayout::captionOf (knob.getName()), text.isNotEmpty() ? text : juce::String ("-"), milliseconds);
 }
 
@@ -43,19 +61,9 @@ void MainComponent::mouseExit (const juce::MouseEvent& e)
     }
 }
 
-void MainComponent::mouseDown (const juce::MouseEvent& e)
-{
-    if (knobOf (e.eventComponent) != nullptr)
-        session.beginGesture();
-}
-
 void MainComponent::mouseUp (const juce::MouseEvent& e)
 {
-    if (auto* knob = knobOf (e.eventComponent))
-    {
-        session.endGesture();
-
-        if (! knob->isMouseOver (true))
-            header.clearDisplay();
-    }
+    // A drag that ended off the knob gives the display back.
+    if (auto* knob = knobOf (e.eventComponent); knob != nullptr && ! knob->isMouseOver (true))
+        header.clearDisplay();
 }

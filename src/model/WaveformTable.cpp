@@ -42,8 +42,19 @@ BXVandoriumPreset asPlayed (BXVandoriumPreset preset)
     if (scans (preset.waveform))
         return preset;
 
-    for (const auto& scan : scanFields)
-        findPresetField (scan.field)->set (preset, scan.restingValue);
+    // Looked up once: every load asks.
+    static const auto fields = []
+    {
+        std::vector<const PresetField*> found;
+
+        for (const auto& scan : scanFields)
+            found.push_back (findPresetField (scan.field));
+
+        return found;
+    }();
+
+    for (size_t i = 0; i < fields.size(); ++i)
+        fields[i]->set (preset, scanFields[i].restingValue);
 
     return preset;
 }

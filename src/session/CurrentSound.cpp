@@ -9,6 +9,7 @@
 namespace
 {
 using Parameter = ParameterTable::Parameter;
+using ParameterTable::fieldOf;
 
 const Parameter& parameterNamed (const char* name)
 {
@@ -17,35 +18,11 @@ const Parameter& parameterNamed (const char* name)
     return *parameter;
 }
 
-// Looked up once: a knob turns many times a second.
-const std::vector<const PresetField*>& fieldsByIndex()
-{
-    static const auto fields = []
-    {
-        std::vector<const PresetField*> found;
-
-        for (const auto& parameter : ParameterTable::parameters())
-            found.push_back (parameter.presetField != nullptr ? findPresetField (parameter.presetField) : nullptr);
-
-        return found;
-    }();
-
-    return fields;
-}
-
-const PresetField* fieldOf (const Parameter& parameter)
-{
-    return fieldsByIndex()[(size_t) CurrentSound::indexOf (parameter)];
-}
-
 /** A knob set to a fractional value rounds it to its interval of 1, half up. */
 int snapped (const Parameter& parameter, float value)
 {
     return juce::jlimit (parameter.minimum, parameter.maximum, (int) std::floor (value + 0.5f));
 }
-
-// Where the global view's knobs start.
-constexpr std::pair<const char*, int> instrumentDefaults[] = { { "Master Volume", 12288 }, { "Low Note", 24 }, { "High Note", 110 } };
 } // namespace
 
 CurrentSound::CurrentSound (DeviceSender& s)
@@ -54,17 +31,19 @@ CurrentSound::CurrentSound (DeviceSender& s)
 {
     jassert (ParameterTable::parameters().size() <= Changes().size());
 
-    // The controls' own starting values: the default preset, except that the
-    // volume modulation knob starts one step below its default record value.
-    shown.volumeVolume = 1023;
-
-    for (const auto& [name, value] : instrumentDefaults)
-        instrumentValues[(size_t) indexOf (parameterNamed (name))] = value;
+    // The controls start where the table says.
+    for (const auto& parameter : ParameterTable::parameters())
+    {
+        if (const auto* field = fieldOf (parameter))
+            field->set (shown, parameter.defaultValue);
+        else
+            instrumentValues[(size_t) indexOf (parameter)] = parameter.defaultValue;
+    }
 }
 
 int CurrentSound::indexOf (const Parameter& parameter)
 {
-    return (int) (&parameter - ParameterTable::parameters().data());
+    return (int) ParameterTable::indexOf (parameter);
 }
 
 int CurrentSound::shownValue (const Parameter& parameter) const
@@ -78,7 +57,7 @@ int CurrentSound::shownValue (const Parameter& parameter) const
 //==============================================================================
 void CurrentSound::send (const Parameter& parameter, int value)
 {
-    sender.sendPackedMessage (parameter.descriptor, value);
+    sender.sendValue (parameter, value);
 }
 
 void CurrentSound::setField (const Parameter& parameter, int value, Changes& changes)
@@ -100,8 +79,9 @@ void CurrentSound::moveKnob (const Parameter& parameter, int value, Changes& cha
 
     if (delayValuesFromEffect && (&parameter == delayTime || &parameter == delayFeedback))
     {
-        sender.sendEffectName (EffectTable::effects[EffectTable::presetEffect].listText);
-        setField (parameterNamed ("Effect Name"), EffectTable::presetEffect, changes);
+        static const auto* effect = &parameterNamed ("Effect Name");
+        send (*effect, EffectTable::presetEffect);
+        setField (*effect, EffectTable::presetEffect, changes);
         delayValuesFromEffect = false;
     }
 
@@ -135,7 +115,7 @@ void CurrentSound::chooseWaveform (int waveform, Changes& changes)
 void CurrentSound::chooseEffect (int effect, Changes& changes)
 {
     const auto& choice = EffectTable::effects[(size_t) effect];
-    sender.sendEffectName (choice.listText);
+    send (parameterNamed ("Effect Name"), effect);
     delayValuesFromEffect = false;
     setField (parameterNamed ("Effect Name"), effect, changes);
 
@@ -146,7 +126,7 @@ void CurrentSound::chooseEffect (int effect, Changes& changes)
     // time's share is of its displayed maximum, the feedback's of its range.
     const auto& time = parameterNamed ("Delay Time");
     const auto& feedback = parameterNamed ("Delay Feedback");
-    const auto timeMaximum = time.tooltip.has_value() ? (float) time.tooltip->maximum : (float) time.maximum;
+    const auto timeMaximum = time.display.has_value() ? (float) time.display->maximum : (float) time.maximum;
 
     for (const auto& [parameter, value] : { std::pair { &time, snapped (time, timeMaximum * choice.delayTimeShare) },
                                             std::pair { &feedback, snapped (feedback, (float) feedback.maximum * choice.feedbackShare) } })
@@ -211,36 +191,30 @@ CurrentSound::Changes CurrentSound::load (const BXVandoriumPreset& newPreset, bo
 {
     // What no control can show is brought into range before it is shown and sent.
     preset = ParameterTable::clampedToRanges (newPreset);
-    const auto target = WaveformTable::asPlayed (preset);
 
     if (! sending)
     {
-        shown = target;
+        shown = WaveformTable::asPlayed (preset);
         return all();
     }
 
-    sender.sendPresetName (preset.name);
+    // The instrument hears what it does not hold yet, as the user's own
+    // moves would send it.
+    static const auto* waveform = &parameterNamed ("Waveform");
+    static const auto* effect = &parameterNamed ("Effect Name");
     Changes changes;
 
-    for (const auto& parameter : ParameterTable::parameters())
-    {
-        const auto* field = fieldOf (parameter);
+    sender.sendPreset (preset, [this, &changes] (const Parameter& parameter, int value)
+                       {
+                           if (shownValue (parameter) == value)
+                               return;
 
-        if (field == nullptr || field->get (shown) == field->get (target))
-            continue;
-
-        const auto value = field->get (target);
-        const juce::String name (parameter.presetField);
-
-        if (name == "waveform")
-            chooseWaveform (value, changes);
-        else if (name == "effect")
-            chooseEffect (value, changes);
-        else if (parameter.tooltip.has_value())
-            moveKnob (parameter, value, changes);
-        else
-            chooseItem (parameter, value);
-    }
+                           if (&parameter == waveform)
+                               chooseWaveform (value, changes);
+                           else if (&parameter == effect)
+                               chooseEffect (value, changes);
+                           else
+                               moveKnob (parameter, value, changes); });
 
     // The preset holds what its controls now show, as after the user's own moves.
     for (const auto& parameter : ParameterTable::parameters())

@@ -54,3 +54,31 @@ TEST (ParameterTable, EveryParameterHasAFieldADescriptorAndAPlace)
     EXPECT_EQ (fields.size(), presetFields().size() - 2);
     EXPECT_EQ (ControllerMap::descriptorFor ("No Such Control"), 0);
 }
+
+TEST (ParameterTable, EachUnitReadsTheValueInItsDisplayedRange)
+{
+    const struct
+    {
+        const char* control;
+        int value;
+        std::optional<juce::String> text;
+    } cases[] = {
+        { "Filter Cutoff", 0, "0.00 %" },
+        { "Filter Pitch Track", 0, "-800 %" },
+        { "Volume Filter Cutoff", 16383, "100 %" },
+        { "Scan Amount", 8192, "1.00" },
+        { "Scan Rate", 16383, "32.0 Hz" },
+        { "Delay Time", 8192, "500 ms" },
+        { "Transpose", 127, "63 Semitones" },
+        { "Low Note", 60, std::nullopt },
+        { "Scale", 3, std::nullopt },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (ParameterTable::displayText (*ParameterTable::find (c.control), c.value), c.text) << c.control << " " << c.value;
+
+    const auto& transpose = *ParameterTable::find ("Transpose");
+
+    for (const auto& [value, displayed] : { std::pair { 0, -64 }, { 64, 0 }, { 127, 63 } })
+        EXPECT_EQ (ParameterTable::displayedValue (transpose, value), displayed) << value;
+}

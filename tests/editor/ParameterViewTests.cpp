@@ -1,37 +1,16 @@
 #include "appearance/DesignLayout.h"
 #include "editor/ParameterControls.h"
+#include "model/PresetFields.h"
 #include "support/EditorTestRig.h"
+#include "support/SentMessages.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using Sent = std::vector<std::string>;
-
-/** What the instrument received, readably: "cc 12=12", "pc 5", "name LEAD", "effect SHORT DELAY". */
-Sent describe (const std::vector<juce::MidiMessage>& messages)
-{
-    Sent sent;
-
-    for (const auto& m : messages)
-    {
-        if (m.isController())
-            sent.push_back ("cc " + std::to_string (m.getControllerNumber()) + "=" + std::to_string (m.getControllerValue()));
-        else if (m.isProgramChange())
-            sent.push_back ("pc " + std::to_string (m.getProgramChangeNumber()));
-        else if (m.isSysEx() && m.getSysExDataSize() == 31)
-            sent.push_back ((m.getSysExData()[3] == 0x07 ? "name " : "effect ")
-                            + juce::String (reinterpret_cast<const char*> (m.getSysExData() + 16), (size_t) 14).trimEnd().toStdString());
-        else
-            sent.push_back ("other");
-    }
-
-    return sent;
-}
-
 struct ViewRig : EditorTestRig
 {
-    Sent sent() { return describe (takeReceived()); }
+    Sent sent() { return describeSent (takeReceived()); }
 
     BasicViewComponent& basic() { return basicView(); }
     AdvancedViewComponent& advanced() { return advancedView(); }
@@ -75,18 +54,12 @@ TEST (ParameterViews, TooltipsReadInTheParametersUnits)
 
     for (const auto& c : cases)
     {
-        c.knob->setValue (c.value, juce::dontSendNotification);
-        ParameterControls::updateSliderTooltip (*c.knob);
+        c.knob->setValue (c.value, juce::sendNotificationSync);
         EXPECT_EQ (c.knob->getTooltip(), c.text) << c.knob->getName() << " " << c.value;
     }
 
-    juce::Slider transpose;
-    transpose.setRange (0, 127, 1);
-    transpose.getProperties().set ("tooltipsMode", 3);
-    transpose.getProperties().set ("tooltipsMinimunValue", -64.0);
-    transpose.getProperties().set ("tooltipsMaximunValue", 63.0);
-    transpose.setValue (0, juce::dontSendNotification);
-    EXPECT_EQ (ParameterControls::tooltipTextFor (transpose), juce::String ("-64 Semitones"));
+    // The transposition reads in semitones, from the table as every knob does.
+    EXPECT_EQ (ParameterTable::displayText (*ParameterTable::find ("Transpose"), 0), juce::String ("-64 Semitones"));
 
     // Knobs without a tooltip mode keep an empty tooltip.
     EXPECT_TRUE (rig.knob ("Low Note").getTooltip().isEmpty());
@@ -376,4 +349,39 @@ TEST (ParameterViews, KeysTurnAKnobByAStepSizedToItsRange)
 
     visit (*rig.main);
     EXPECT_GE (knobs, 20);
+}
+
+TEST (ParameterViews, EveryControlStartsAtItsDefaultAndADoubleClickReturnsWhereTheTableSays)
+{
+    ViewRig rig;
+    const BXVandoriumPreset record;
+
+    for (const auto& parameter : ParameterTable::parameters())
+    {
+        SCOPED_TRACE (parameter.controlName);
+        EXPECT_EQ (rig.session->getSound().shownValue (parameter), parameter.defaultValue);
+
+        // The default record, but that the volume modulation starts a step below it.
+        if (const auto* field = ParameterTable::fieldOf (parameter))
+        {
+            EXPECT_EQ (field->get (record) - (juce::String (parameter.controlName) == "Volume Volume" ? 1 : 0), parameter.defaultValue);
+        }
+
+        if (auto* knob = findComponent<juce::Slider> (*rig.main, parameter.controlName))
+        {
+            EXPECT_EQ ((int) knob->getValue(), parameter.defaultValue);
+            EXPECT_EQ (knob->isDoubleClickReturnEnabled(), parameter.returnValue.has_value());
+
+            if (parameter.returnValue.has_value())
+            {
+                EXPECT_EQ ((int) knob->getDoubleClickReturnValue(), *parameter.returnValue);
+            }
+        }
+        else
+        {
+            auto& list = rig.list (parameter.controlName);
+            const auto isItem = parameter.defaultValue < list.getNumItems();
+            EXPECT_EQ (list.getText(), isItem ? list.getItemText (parameter.defaultValue) : juce::String ("PRESET"));
+        }
+    }
 }
