@@ -22,7 +22,7 @@ constexpr float fittingSqueeze = 0.7f;
 HeaderComponent::HeaderComponent (EditorSession& s, VandoriumLookAndFeel& bigKnobLook, juce::ApplicationCommandManager& c)
     : session (s)
     , commands (c)
-    , syncProgressBar (s.getLink().syncProgress)
+    , syncProgressBar (s.getSyncProgress())
 {
     setName ("Header");
 

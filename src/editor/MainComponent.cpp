@@ -106,7 +106,7 @@ MainComponent::MainComponent (EditorSession& s)
     showBankOrigin();
     showLibraryName();
     header.showConnection (session.isDeviceConnected());
-    header.showSyncState (session.getLink().getSyncState());
+    header.showSyncState (session.getSyncState());
     showSound (CurrentSound::all());
 
     // Tab reads the window as its columns: the preset and its lists on the
@@ -126,7 +126,7 @@ MainComponent::~MainComponent()
     removeKeyListener (&ButtonKeys::shared());
     commandManager.setFirstCommandTarget (nullptr);
     session.removeListener (this);
-    session.getLink().closeDevicePorts();
+    session.closeDevicePorts();
     ResourceLoader::getInstance().releaseTypefaces();
 
     libraryList.setModel (nullptr);

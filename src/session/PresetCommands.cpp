@@ -1,20 +1,19 @@
 #include "PresetCommands.h"
+#include "SessionTexts.h"
 #include "model/SafeFileWriter.h"
 
 #include "model/PresetNumbering.h"
 #include "model/WaveformTable.h"
 
-PresetCommands::PresetCommands (PresetCommandTarget& t, UserDialogs& d, Scheduler& s)
-    : target (t)
-    , dialogs (d)
-    , scheduler (s)
+PresetCommands::PresetCommands (Parts p)
+    : selection (p.selection)
+    , versions (p.versions)
+    , instrument (p.instrument)
+    , queue (p.queue)
+    , dialogs (p.dialogs)
+    , scheduler (p.scheduler)
+    , listeners (p.listeners)
 {
-}
-
-juce::String PresetCommands::unreadableLibraryText (const BXVandoriumLibrary& library)
-{
-    return "The library '" + library.getName() + "' could not be read: its file " + library.getFileProblemText() + ".\n"
-           + "A preset saved into it would replace what the file holds: repair it with REPAIR in the library manager, or choose another library.";
 }
 
 PresetCommands::TypedName PresetCommands::parseTypedName (const juce::String& text)
@@ -40,7 +39,7 @@ PresetCommands::TypedName PresetCommands::parseTypedName (const juce::String& te
 
 bool PresetCommands::saveLibrary (const BXVandoriumLibrary& before, const juce::String& whatWasLost)
 {
-    auto& library = target.getCurrentLibrary();
+    auto& library = selection.getLibrary();
 
     if (library.save())
         return true;
@@ -48,7 +47,7 @@ bool PresetCommands::saveLibrary (const BXVandoriumLibrary& before, const juce::
     const auto reason = lastWriteFailure();
     const auto where = library.getFilePath();
     library = before;
-    dialogs.showNotice ("Error", "The library file could not be written:\n" + where + writeFailureLine() + "\n\n" + whatWasLost);
+    dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::libraryNotWritten (where, writeFailureLine(), whatWasLost));
     unsavedReason = reason;
     return false;
 }
@@ -69,24 +68,24 @@ int PresetCommands::rowOf (const BXVandoriumLibrary& library, const BXVandoriumP
 
 void PresetCommands::savePresetToLibrary (BXVandoriumPreset preset, std::function<void()> onSaved)
 {
-    const auto& library = target.getCurrentLibrary();
+    const auto& library = selection.getLibrary();
 
     if (library.isFactory)
     {
-        dialogs.showNotice ("Error", "You can't save a preset to a factory library");
+        dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::factorySave);
         return;
     }
 
     if (library.isUnreadable())
     {
-        dialogs.showNotice ("Error", unreadableLibraryText (library));
+        dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::unreadableLibrary (library));
         return;
     }
 
     const auto count = (int) library.presets.size();
     const auto proposal = presetNumberText (count, count) + " " + preset.name;
 
-    dialogs.promptForText ("Save a preset", "Preset name", "Preset name", proposal, guard ([this, preset, onSaved = std::move (onSaved)] (std::optional<juce::String> typedText)
+    dialogs.promptForText (SessionTexts::savePromptTitle, SessionTexts::savePromptLabel, SessionTexts::savePromptLabel, proposal, guard ([this, preset, onSaved = std::move (onSaved)] (std::optional<juce::String> typedText)
                                                                                            {
                                                                                               if (typedText.has_value())
                                                                                                   savePresetAs (preset, *typedText, onSaved); }));
@@ -101,7 +100,7 @@ void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String&
     };
 
     // The library as it is now: the prompt may have been open for a while.
-    const auto& library = target.getCurrentLibrary();
+    const auto& library = selection.getLibrary();
 
     if (library.isFactory || library.isUnreadable())
         return;
@@ -113,18 +112,18 @@ void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String&
     if (typed.number >= 1 && typed.number <= count)
     {
         const auto row = typed.number - 1;
-        const auto message = "Are you sure to replace the preset\n'" + library.presets[(size_t) row].name + "'\nwith the preset\n'" + typed.name;
+        const auto message = SessionTexts::replaceLibraryPreset (library.presets[(size_t) row].name, typed.name);
         const auto replaced = library.presets[(size_t) row];
 
         dialogs.confirm (message, guard ([this, preset, row, replaced, saved] (bool yes)
                                          {
-                                             auto& current = target.getCurrentLibrary();
+                                             auto& current = selection.getLibrary();
 
                                              // Only the preset the user agreed to replace is replaced.
                                              if (! yes || current.isFactory || row >= (int) current.presets.size() || current.presets[(size_t) row] != replaced)
                                                  return;
 
-                                             const auto wasSelected = target.getSelectedLibraryRow() == row;
+                                             const auto wasSelected = selection.getLibraryRow() == row;
                                              const auto before = current;
                                              current.presets[(size_t) row] = preset;
 
@@ -136,64 +135,64 @@ void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String&
                                              // The selection did not change, so the list reports nothing: load
                                              // the replaced preset as a new selection would.
                                              if (const auto now = rowOf (current, preset, row); wasSelected && now == row)
-                                                 target.loadPresetIntoEditor (current.presets[(size_t) row], juce::sendNotificationSync); }));
+                                                 versions.loadIntoEditor (current.presets[(size_t) row], juce::sendNotificationSync); }));
         return;
     }
 
     const auto before = library;
-    target.getCurrentLibrary().presets.push_back (preset);
+    selection.getLibrary().presets.push_back (preset);
     saved (savedIntoLibrary (before, preset, count));
 }
 
 bool PresetCommands::savedIntoLibrary (const BXVandoriumLibrary& before, const BXVandoriumPreset& preset, int row)
 {
-    if (! saveLibrary (before, "The preset '" + preset.name + "' was not saved; it is still in the editor. Save it into another library (choose one in the library manager), or try again."))
+    if (! saveLibrary (before, SessionTexts::presetNotSaved (preset.name)))
     {
         unsavedPreset = preset;
-        target.refreshLibraryList (-1);
+        selection.libraryRowsChanged (-1);
         return false;
     }
 
     unsavedPreset.reset();
-    target.presetSaved (preset);
-    const auto& library = target.getCurrentLibrary();
+    versions.presetSaved (preset);
+    const auto& library = selection.getLibrary();
     const auto savedRow = rowOf (library, preset, row);
-    target.refreshLibraryList (savedRow);
-    target.reportStatus ("Saved " + preset.name + " in " + library.getName() + (savedRow >= 0 ? " as preset " + presetNumberText (savedRow, (int) library.presets.size()) : juce::String()));
+    selection.libraryRowsChanged (savedRow);
+    listeners.reportStatus (SessionTexts::saved (preset.name, library.getName(), savedRow, (int) library.presets.size()));
     return true;
 }
 
 void PresetCommands::deleteSelectedPreset()
 {
-    const auto& library = target.getCurrentLibrary();
-    const auto row = target.getSelectedLibraryRow();
+    const auto& library = selection.getLibrary();
+    const auto row = selection.getLibraryRow();
     const auto count = (int) library.presets.size();
 
     if (count == 0)
     {
-        dialogs.showNotice ("Information", "Nothing to delete...");
+        dialogs.showNotice (SessionTexts::informationTitle, SessionTexts::nothingToDelete);
         return;
     }
 
     if (row < 0 || row >= count)
     {
-        dialogs.showNotice ("Error", "You must select a library preset first");
+        dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::noLibraryPresetSelected);
         return;
     }
 
     // A factory file is read-only: rewriting it would lose its presets.
     if (library.isFactory)
     {
-        dialogs.showNotice ("Error", "You can't delete a preset from a factory library");
+        dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::factoryDelete);
         return;
     }
 
-    const auto message = "Are you sure to delete the preset\n'" + presetNumberText (row, count) + " " + library.presets[(size_t) row].name + "' ?";
+    const auto message = SessionTexts::deleteLibraryPreset (presetNumberText (row, count) + " " + library.presets[(size_t) row].name);
     const auto doomed = library.presets[(size_t) row];
 
     dialogs.confirm (message, guard ([this, row, doomed] (bool yes)
                                      {
-                                         auto& current = target.getCurrentLibrary();
+                                         auto& current = selection.getLibrary();
 
                                          if (! yes || current.isFactory || row >= (int) current.presets.size() || current.presets[(size_t) row] != doomed)
                                              return;
@@ -201,45 +200,44 @@ void PresetCommands::deleteSelectedPreset()
                                          const auto before = current;
                                          current.removePreset ((size_t) row, false);
 
-                                         if (saveLibrary (before, "The preset '" + doomed.name + "' was not deleted."))
-                                             target.reportStatus ("Deleted " + doomed.name + " from " + current.getName());
+                                         if (saveLibrary (before, SessionTexts::presetNotDeleted (doomed.name)))
+                                             listeners.reportStatus (SessionTexts::deleted (doomed.name, current.getName()));
 
-                                         target.refreshLibraryList (-1); }));
+                                         selection.libraryRowsChanged (-1); }));
 }
 
 void PresetCommands::quickSavePreset()
 {
-    if (! target.requireInstrument())
+    if (! instrument.require())
         return;
 
     // Before a Sync the list shows no slot of the instrument's.
-    if (! target.isBankKnown())
+    if (! instrument.isBankKnown())
     {
-        dialogs.showNotice ("Error", unknownBankText);
+        dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::unknownBank);
         return;
     }
 
-    const auto row = target.getSelectedDeviceRow();
-    const auto& bank = target.getDeviceLibrary();
+    const auto row = selection.getSlot();
+    const auto& bank = instrument.getBank();
 
     if (row < 0 || row >= (int) bank.presets.size())
     {
-        dialogs.showNotice ("Error", "You must select a Vandorium preset first");
+        dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::noDevicePresetSelected);
         return;
     }
 
-    const auto message = "Are you sure to replace preset\n'" + juce::String::formatted ("%02d", row + 1) + " " + bank.presets[(size_t) row].name
-                         + "'\nwith the current preset\n'" + target.getCurrentPreset().name + "'";
+    const auto message = SessionTexts::quickSaveOver (row, bank.presets[(size_t) row].name, versions.getPreset().name);
 
     dialogs.confirm (message, guard ([this, row] (bool yes)
                                      {
                                          if (yes)
-                                             target.replaceDevicePreset (target.getCurrentPreset(), row); }));
+                                             instrument.storePreset (versions.getPreset(), row); }));
 }
 
 void PresetCommands::devicePresetDropped (int deviceRow)
 {
-    const auto& bank = target.getDeviceLibrary();
+    const auto& bank = instrument.getBank();
 
     if (deviceRow >= 0 && deviceRow < (int) bank.presets.size())
         savePresetToLibrary (bank.presets[(size_t) deviceRow]);
@@ -247,26 +245,25 @@ void PresetCommands::devicePresetDropped (int deviceRow)
 
 void PresetCommands::libraryPresetDropped (int libraryRow, int deviceRow)
 {
-    const auto& bank = target.getDeviceLibrary();
-    const auto& library = target.getCurrentLibrary();
+    const auto& bank = instrument.getBank();
+    const auto& library = selection.getLibrary();
 
     // A drop below the last slot names no slot: there is nothing to replace.
     if (deviceRow < 0 || deviceRow >= (int) bank.presets.size() || libraryRow < 0 || libraryRow >= (int) library.presets.size())
         return;
 
-    if (! target.requireInstrument())
+    if (! instrument.require())
         return;
 
-    if (! target.isBankKnown())
+    if (! instrument.isBankKnown())
     {
-        dialogs.showNotice ("Error", unknownBankText);
+        dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::unknownBank);
         return;
     }
 
     const auto preset = library.presets[(size_t) libraryRow];
     const auto slotLabel = presetNumberText (deviceRow, (int) bank.presets.size());
-    const auto message = "Are you sure to replace the preset\n'" + slotLabel + " " + bank.presets[(size_t) deviceRow].name
-                         + "'\nwith the preset\n'" + preset.name + "' ?";
+    const auto message = SessionTexts::storeOverSlot (slotLabel, bank.presets[(size_t) deviceRow].name, preset.name);
 
     dialogs.confirm (message, guard ([this, preset, deviceRow] (bool yes)
                                      {
@@ -277,7 +274,7 @@ void PresetCommands::libraryPresetDropped (int libraryRow, int deviceRow)
 void PresetCommands::storeOnInstrument (const BXVandoriumPreset& preset, int deviceRow)
 {
     // The instrument may have gone while the question was open.
-    if (! target.requireInstrument() || deviceRow >= (int) target.getDeviceLibrary().presets.size())
+    if (! instrument.require() || deviceRow >= (int) instrument.getBank().presets.size())
         return;
 
     // The instrument stores its current sound: select the slot, play the
@@ -286,16 +283,16 @@ void PresetCommands::storeOnInstrument (const BXVandoriumPreset& preset, int dev
     // The slot then holds the sound as it plays, and so does the bank copy.
     // The instrument needs a pause after each step; the editor keeps
     // running meanwhile and holds the user's commands to the instrument.
-    target.beginInstrumentSequence();
-    target.selectDeviceSlot (deviceRow);
+    queue.begin();
+    instrument.selectSlot (deviceRow);
 
     scheduler.callAfter (dropPauseMs, guard ([this, preset, deviceRow]
                                              {
-                                                 target.loadPresetIntoEditor (preset, juce::dontSendNotification);
-                                                 target.sendPresetToDevice (preset);
+                                                 versions.loadIntoEditor (preset, juce::dontSendNotification);
+                                                 instrument.sendPreset (preset);
 
                                                  scheduler.callAfter (dropPauseMs, guard ([this, preset, deviceRow]
                                                                                           {
-                                                                                              target.replaceDevicePreset (WaveformTable::asPlayed (preset), deviceRow);
-                                                                                              target.endInstrumentSequence(); })); }));
+                                                                                              instrument.storePreset (WaveformTable::asPlayed (preset), deviceRow);
+                                                                                              queue.end(); })); }));
 }

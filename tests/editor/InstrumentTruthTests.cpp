@@ -237,7 +237,7 @@ TEST (InstrumentTruth, WithoutTheInstrumentNothingPretendsToReachIt)
     for (const auto& notice : notices)
     {
         EXPECT_EQ (notice.title, "Error");
-        EXPECT_EQ (notice.message, EditorSession::notConnectedText);
+        EXPECT_EQ (notice.message, SessionTexts::notConnected);
     }
 
     EXPECT_TRUE (rig.dialogs.ofKind ("confirm").empty());

@@ -304,7 +304,7 @@ TEST (MainComponent, ABankNeverReadIsShownAsSuchUntilASync)
     rig.useLibrary ("MINE", EditorTestRig::presetsNamed ("MINE ", 1));
     rig.session->presetDropped (EditorSession::PresetList::library, 0, EditorSession::PresetList::device, 3);
     ASSERT_EQ (rig.dialogs.boxes.size(), 1u);
-    EXPECT_EQ (rig.dialogs.boxes[0].message, PresetCommands::unknownBankText);
+    EXPECT_EQ (rig.dialogs.boxes[0].message, SessionTexts::unknownBank);
 
     // After a Sync the rows are the instrument's.
     rig.session->advanceSync();

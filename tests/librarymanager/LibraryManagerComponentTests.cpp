@@ -394,7 +394,7 @@ TEST (LibraryManager, ARefusalThatNeedsNoAnswerComesBeforeAnyQuestion)
     rig.manager->sendAll();
     ASSERT_EQ (rig.dialogs.boxes.size(), 1u);
     EXPECT_EQ (rig.dialogs.boxes[0].kind, "notice");
-    EXPECT_EQ (rig.dialogs.boxes[0].message, EditorSession::notConnectedText);
+    EXPECT_EQ (rig.dialogs.boxes[0].message, SessionTexts::notConnected);
 
     // Nothing to undo: said at once.
     rig.dialogs.boxes.clear();
@@ -413,7 +413,7 @@ TEST (LibraryManager, AShortLibraryIsNotSentOverABankNeverRead)
 
     manager.sendAll();
     ASSERT_EQ (rig.dialogs.boxes.size(), 1u);
-    EXPECT_EQ (rig.dialogs.boxes[0].message, EditorSession::unknownBankSendText);
+    EXPECT_EQ (rig.dialogs.boxes[0].message, SessionTexts::unknownBankSend());
     ASSERT_TRUE (rig.instrument.waitUntilIdle());
     EXPECT_EQ (rig.instrument.getBank(), bankBefore);
 

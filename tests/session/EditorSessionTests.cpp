@@ -57,8 +57,8 @@ TEST (EditorSession, TimeOutsAndConnectionChangesReachTheUserAsNotices)
     notices = rig.dialogs.ofKind ("notice");
     ASSERT_EQ (notices.size(), 3u);
     EXPECT_EQ (notices[1].title, "ALERT !");
-    EXPECT_EQ (notices[1].message, EditorSession::connectionLostText);
-    EXPECT_EQ (notices[2].message, EditorSession::connectedText);
+    EXPECT_EQ (notices[1].message, SessionTexts::connectionLost);
+    EXPECT_EQ (notices[2].message, SessionTexts::connected);
 }
 
 TEST (EditorSession, ABankSentToTheInstrumentPlaysTheSelectedSlot)
@@ -76,7 +76,7 @@ TEST (EditorSession, ABankSentToTheInstrumentPlaysTheSelectedSlot)
 
     // The bank goes out, the instrument gets a moment, then the selected
     // slot shows its new sound without sending it and is selected there.
-    EXPECT_EQ (rig.scheduler.delays, std::vector<int> { EditorSession::postSendWaitMs });
+    EXPECT_EQ (rig.scheduler.delays, std::vector<int> { SessionInstrument::postSendWaitMs });
     EXPECT_EQ (rig.preset().name, "NEW 3");
     EXPECT_EQ (rig.nameDisplay().getText(), "NEW 3");
     EXPECT_EQ (rig.libraryList().getSelectedRow(), -1);
