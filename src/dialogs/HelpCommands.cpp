@@ -17,7 +17,7 @@ bool HelpCommands::showSettingsDialog (juce::Component* centreAround, std::funct
         return false;
 
     settingsDialogOpen = true;
-    auto dialog = std::make_unique<SettingsDialog> (switches, services.firmwareVersion != nullptr ? services.firmwareVersion() : juce::String());
+    auto dialog = std::make_unique<SettingsDialog> (switches, services.firmwareVersion != nullptr ? services.firmwareVersion() : juce::String(), services.design);
 
     const auto closed = [this, over = juce::Component::SafePointer<juce::Component> (centreAround), afterClosing = std::move (afterClosing)] (int result)
     {
@@ -54,7 +54,7 @@ bool HelpCommands::showSettingsDialog (juce::Component* centreAround, std::funct
 
 void HelpCommands::showQuickStartGuide (juce::Component* centreAround, std::function<void()> onClosed)
 {
-    services.runner.show (std::make_unique<QuickStartDialog> (switches), "Quick Start Guide", centreAround, guard ([onClosed = std::move (onClosed)] (int)
+    services.runner.show (std::make_unique<QuickStartDialog> (switches, services.design), "Quick Start Guide", centreAround, guard ([onClosed = std::move (onClosed)] (int)
                                                                                                                    {
                                                                                                                      if (onClosed != nullptr)
                                                                                                                          onClosed(); }));

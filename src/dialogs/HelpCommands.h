@@ -3,6 +3,7 @@
 #include "platform/DocumentOpener.h"
 #include "ModalDialogRunner.h"
 #include "SettingsSwitches.h"
+#include "appearance/DesignContext.h"
 #include "session/CallbackGuard.h"
 
 /** The settings dialog and what it leads to: the two manuals, the quick
@@ -21,6 +22,7 @@ public:
         DocumentOpener& opener;
         juce::File resourceFolder;
         std::function<juce::String()> firmwareVersion; // for the settings dialog
+        DesignContext design = DesignContext::dialogs(); // the dialogs' scale and pictures
     };
 
     static constexpr const char* instrumentManual = "Vandorium_Manual_6_25.pdf";

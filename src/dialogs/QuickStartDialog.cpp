@@ -4,19 +4,17 @@
 #include "appearance/FocusOutlines.h"
 #include "appearance/ResourceLoader.h"
 
-QuickStartDialog::QuickStartDialog (SettingsSwitches& s, float uiScale)
-    : switches (s)
-    , scale (uiScale)
+QuickStartDialog::QuickStartDialog (SettingsSwitches& s, const DesignContext& context)
+    : DesignPanel (context, { DesignLayout::QuickStart::width, DesignLayout::QuickStart::height }, "Editor Quick Start")
+    , switches (s)
 {
     addAndMakeVisible (showAtStartSwitch);
     showAtStartSwitch.setButtonText ({});
     showAtStartSwitch.addListener (this);
 
-    background = getResourceDrawable ("Editor Quick Start", "png");
+    setDesignSize();
 
-    setSize ((int) (DesignLayout::QuickStart::width * scale), (int) (DesignLayout::QuickStart::height * scale));
-
-    checkboxLook.setKnobImage (getResourceImage ("Checkbox", "png"), 2);
+    checkboxLook.setKnobImage (design.image ("Checkbox"), 2);
     showAtStartSwitch.setLookAndFeel (&checkboxLook);
     showAtStartSwitch.setToggleState (switches.getSettings().showQuickStartGuide, juce::dontSendNotification);
     FocusOutlines::enable (*this);
@@ -27,20 +25,9 @@ QuickStartDialog::~QuickStartDialog()
     showAtStartSwitch.setLookAndFeel (nullptr);
 }
 
-void QuickStartDialog::paintOverChildren (juce::Graphics& g)
-{
-    FocusOutlines::paint (g, *this);
-}
-
-void QuickStartDialog::paint (juce::Graphics& g)
-{
-    if (background != nullptr)
-        background->drawWithin (g, { 0.0f, 0.0f, DesignLayout::QuickStart::width * scale, DesignLayout::QuickStart::height * scale }, juce::RectanglePlacement::stretchToFit, 1.0f);
-}
-
 void QuickStartDialog::resized()
 {
-    showAtStartSwitch.setBounds (DesignLayout::scaled (DesignLayout::boundsOf (DesignLayout::QuickStart::children, "Show Quick Start guide"), scale));
+    placeChildren (DesignLayout::QuickStart::children);
 }
 
 void QuickStartDialog::buttonClicked (juce::Button* button)

@@ -6,11 +6,11 @@
 #include "appearance/FocusOutlines.h"
 #include "appearance/ResourceLoader.h"
 
-SettingsDialog::SettingsDialog (SettingsSwitches& s, const juce::String& firmwareVersion, float uiScale)
-    : switches (s)
-    , scale (uiScale)
+SettingsDialog::SettingsDialog (SettingsSwitches& s, const juce::String& firmwareVersion, const DesignContext& context)
+    : DesignPanel (context, { DesignLayout::Settings::width, DesignLayout::Settings::height }, "SETTINGS BACKGROUND")
+    , switches (s)
 {
-    const auto roundButtonImage = getResourceImage ("Round Button HD", "png");
+    const auto roundButtonImage = design.image ("Round Button HD");
 
     for (auto* button : { &instrumentManualButton, &quickStartButton, &editorManualButton })
     {
@@ -36,12 +36,10 @@ SettingsDialog::SettingsDialog (SettingsSwitches& s, const juce::String& firmwar
     versionLabel.setColour (juce::TextEditor::textColourId, juce::Colour (0xff000000));
     versionLabel.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
 
-    background = getResourceDrawable ("SETTINGS BACKGROUND", "png");
+    setDesignSize();
 
-    setSize ((int) (DesignLayout::Settings::width * scale), (int) (DesignLayout::Settings::height * scale));
-
-    roundButtonLook.setKnobImage (getResourceFile ("Round Button HD", "png"), 2);
-    checkboxLook.setKnobImage (getResourceFile ("Checkbox", "png"), 2);
+    roundButtonLook.setKnobImage (design.file ("Round Button HD"), 2);
+    checkboxLook.setKnobImage (design.file ("Checkbox"), 2);
 
     for (auto* button : { &instrumentManualButton, &quickStartButton, &editorManualButton })
         button->setLookAndFeel (&roundButtonLook);
@@ -53,7 +51,7 @@ SettingsDialog::SettingsDialog (SettingsSwitches& s, const juce::String& firmwar
     quickStartSwitch.setToggleState (settings.showQuickStartGuide, juce::dontSendNotification);
     tooltipsSwitch.setToggleState (settings.showTooltips, juce::dontSendNotification);
 
-    versionLabel.setFont (getFuturaFont (15.0f * scale));
+    versionLabel.setFont (design.futura (15.0f));
     versionLabel.setText (versionText (firmwareVersion), juce::dontSendNotification);
 
     onCommand = [this] (int result)
@@ -78,21 +76,9 @@ juce::String SettingsDialog::versionText (const juce::String& firmwareVersion)
     return text;
 }
 
-void SettingsDialog::paintOverChildren (juce::Graphics& g)
-{
-    FocusOutlines::paint (g, *this);
-}
-
-void SettingsDialog::paint (juce::Graphics& g)
-{
-    if (background != nullptr)
-        background->drawWithin (g, { 0.0f, 0.0f, DesignLayout::Settings::width * scale, DesignLayout::Settings::height * scale }, juce::RectanglePlacement::stretchToFit, 1.0f);
-}
-
 void SettingsDialog::resized()
 {
-    for (auto* child : getChildren())
-        child->setBounds (DesignLayout::scaled (DesignLayout::boundsOf (DesignLayout::Settings::children, child->getName().toRawUTF8()), scale));
+    placeChildren (DesignLayout::Settings::children);
 
     FocusOutlines::orderByRows (*this);
 }

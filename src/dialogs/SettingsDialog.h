@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SettingsSwitches.h"
-#include "appearance/UiScale.h"
+#include "appearance/DesignPanel.h"
 #include "appearance/VandoriumLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -9,7 +9,7 @@
 /** The settings panel: the two switches, the three round buttons that close
     it with a command for its caller, and the version label, over its picture.
 */
-class SettingsDialog final : public juce::Component,
+class SettingsDialog final : public DesignPanel,
                              private juce::Button::Listener
 {
 public:
@@ -22,13 +22,9 @@ public:
     };
 
     /** firmwareVersion: what the instrument reported, empty before a Sync. */
-    SettingsDialog (SettingsSwitches& switches, const juce::String& firmwareVersion, float scale = getDialogScale());
+    SettingsDialog (SettingsSwitches& switches, const juce::String& firmwareVersion, const DesignContext& design = DesignContext::dialogs());
     ~SettingsDialog() override;
 
-    void paint (juce::Graphics&) override;
-
-    /** The frame around the control that has the keyboard. */
-    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
 
     /** Called with the result when a round button is clicked; by default it
@@ -43,7 +39,6 @@ private:
     void buttonClicked (juce::Button*) override;
 
     SettingsSwitches& switches;
-    const float scale;
 
     // Declared before the children: the looks outlive them.
     VandoriumLookAndFeel roundButtonLook, checkboxLook;
@@ -52,7 +47,6 @@ private:
         editorManualButton { "Editor User Manual" };
     juce::ToggleButton quickStartSwitch { "Show Quick Start Guide" }, tooltipsSwitch { "Show Tooltips" };
     juce::Label versionLabel { "Version", "Vx.y.z" };
-    std::unique_ptr<juce::Drawable> background;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SettingsDialog)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/DesignContext.h"
 #include "device/DeviceLink.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -17,7 +18,11 @@ public:
         synchronising
     };
 
-    ConnectionStatus() { setName ("Connection Status"); }
+    explicit ConnectionStatus (const DesignContext& context = DesignContext::mainWindow())
+        : design (context)
+    {
+        setName ("Connection Status");
+    }
 
     void setState (State newState)
     {
@@ -36,6 +41,7 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
+    const DesignContext design;
     State state = State::notConnected;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ConnectionStatus)

@@ -8,26 +8,44 @@
 #include "appearance/ResourceLoader.h"
 #include "appearance/UiScale.h"
 
-MainComponent::MainComponent (EditorSession& s)
-    : session (s)
+MainComponent::MainComponent (EditorSession& s, const DesignContext& context)
+    : DesignPanel (context, { DesignLayout::Main::width, DesignLayout::Main::height })
+    , session (s)
     , basicView (s)
     , advancedView (s)
     , globalView (s)
-    , header (s, bigKnobLook, commandManager)
+    , header (s, bigKnobLook, commands.getManager())
+    , viewSwitch (design, { { { basicView, "Basic View", "Show the main controls of the sound: pitch, waveform, filter and effect", "Editor_BASIC" },
+                      { advancedView, "Advanced View", "Show the further controls of the sound: how volume and pitch shape the waveform scan, the filter and the level", "Editor_ADVANCED" },
+                      { globalView, "Global View", "Show the instrument's own settings, the same for every preset: master volume and note range", "Editor_GLOBAL_SIMPLE" } } },
+                  [this] (int shown)
+                  { viewShown (shown); })
+    , lists (s, design)
 {
-    commandManager.registerAllCommandsForTarget (this);
-    commandManager.setFirstCommandTarget (this);
+    auto& actions = commands.actions();
+    actions.showSettings = [this]
+    { showSettingsDialog(); };
+    actions.openWebsite = [this]
+    { openMakerWebsite(); };
+    actions.showQuickStartGuide = [this]
+    {
+        if (help != nullptr)
+            help->showQuickStartGuide (this);
+    };
+    actions.showAbout = [this] (const juce::String& title)
+    {
+        if (help != nullptr)
+            help->showAbout (title);
+    };
 
     // The shortcuts work wherever the keyboard is in the window; a text
     // field keeps its own (Ctrl+Z there undoes typing).
-    addKeyListener (commandManager.getKeyMappings());
+    addKeyListener (getCommandManager().getKeyMappings());
     addKeyListener (&ButtonKeys::shared());
 
     // Every knob and list reports its mouse here: gestures for the history,
     // and the value under the mouse for the name display.
     addMouseListener (this, true);
-
-    const auto scale = getUiScale();
 
     basicView.setName ("Basic View Panel");
     advancedView.setName ("Advanced View Panel");
@@ -35,50 +53,24 @@ MainComponent::MainComponent (EditorSession& s)
     addAndMakeVisible (basicView);
     addAndMakeVisible (header);
 
-    basicViewButton.setTooltip ("Show the main controls of the sound: pitch, waveform, filter and effect");
-    advancedViewButton.setTooltip ("Show the further controls of the sound: how volume and pitch shape the waveform scan, the filter and the level");
-    globalViewButton.setTooltip ("Show the instrument's own settings, the same for every preset: master volume and note range");
-    libraryList.setTooltip ("The presets of the current library: click one to play it, drag it onto the Vandorium list to store it there");
-
-    for (auto* viewButton : { &basicViewButton, &advancedViewButton, &globalViewButton })
-    {
-        viewButton->setButtonText ({});
-        viewButton->setRadioGroupId (1);
-        viewButton->addListener (this);
-        addAndMakeVisible (viewButton);
-    }
+    for (int i = 0; i < 3; ++i)
+        addAndMakeVisible (viewSwitch.switchOf (i));
 
     addAndMakeVisible (advancedView);
     addAndMakeVisible (globalView);
-    libraryList.setName ("Library Presets");
-    deviceList.setName ("Vandorium Presets");
-    addAndMakeVisible (libraryList);
-    addAndMakeVisible (deviceList);
-
-    // Which library the list shows, in the captions' lettering.
-    libraryName.setFont (getFuturaFont (11.0f * scale, true));
-    libraryName.setColour (juce::Label::textColourId, ProductPalette::dimCaption);
-    libraryName.setJustificationType (juce::Justification::centredLeft);
-    libraryName.setMinimumHorizontalScale (0.7f);
-    libraryName.setBorderSize ({});
-    libraryName.setInterceptsMouseClicks (true, false); // for its tooltip
-    addAndMakeVisible (libraryName);
+    addAndMakeVisible (lists);
     addChildComponent (statusLine);
 
     // The basic view's picture, decoded once for both layers; the other
     // views' pictures wait until their view is first shown.
-    basicBackground = getResourceImage ("Editor_BASIC", "png");
-    backgroundDrawable = std::make_unique<juce::DrawableImage> (basicBackground);
-    currentBackground = &basicBackground;
+    backgroundDrawable = std::make_unique<juce::DrawableImage> (*viewSwitch.currentPicture());
 
-    setSize ((int) (DesignLayout::Main::width * scale), (int) (DesignLayout::Main::height * scale));
-    basicViewButton.setToggleState (true, juce::dontSendNotification);
+    setDesignSize();
 
     // The small knobs live in the advanced and global views: loaded with them.
-    bigKnobLook.setKnobImage (getResourceImage ("Knob Big", "png"), 128);
-    bigKnobLook.setBipolarKnobImage (getResourceImage ("Knob Big Bipolar", "png"));
-    roundButtonLook.setKnobImage (getResourceImage ("Round Button HD", "png"), 2);
-    scrollbarLook.setKnobImage (getResourceImage ("Scrollbar Knob HD", "png"), 1);
+    bigKnobLook.setKnobImage (design.image ("Knob Big"), 128);
+    bigKnobLook.setBipolarKnobImage (design.image ("Knob Big Bipolar"));
+    roundButtonLook.setKnobImage (design.image ("Round Button HD"), 2);
 
     basicView.applyLookAndFeel (bigKnobLook);
     advancedView.applyLookAndFeel (bigKnobLook, knobLook);
@@ -86,32 +78,19 @@ MainComponent::MainComponent (EditorSession& s)
 
     applyTooltipSetting();
 
-    for (auto* viewButton : { &basicViewButton, &advancedViewButton, &globalViewButton })
-        viewButton->setLookAndFeel (&roundButtonLook);
+    for (int i = 0; i < 3; ++i)
+        viewSwitch.switchOf (i).setLookAndFeel (&roundButtonLook);
 
     showSelectedView();
-
-    for (auto* list : { &libraryList, &deviceList })
-    {
-        list->setRowHeight (std::max (1, (int) (20.0f * scale)));
-        list->setColour (juce::ListBox::backgroundColourId, juce::Colour (0x00000000));
-        list->getVerticalScrollBar().setLookAndFeel (&scrollbarLook);
-        list->getVerticalScrollBar().setAutoHide (false);
-    }
-
     session.addListener (this);
 
-    installListModel (deviceList);
-    installListModel (libraryList);
-    showBankOrigin();
-    showLibraryName();
     header.showConnection (session.isDeviceConnected());
     header.showSyncState (session.getSyncState());
     showSound (CurrentSound::all());
 
     // Tab reads the window as its columns: the preset and its lists on the
     // left, then the view switch and the view on the right.
-    juce::Component* const tabOrder[] = { &header, &libraryList, &deviceList, &basicViewButton, &advancedViewButton, &globalViewButton, &basicView, &advancedView, &globalView };
+    juce::Component* const tabOrder[] = { &header, &lists, &viewSwitch.switchOf (0), &viewSwitch.switchOf (1), &viewSwitch.switchOf (2), &basicView, &advancedView, &globalView };
 
     for (size_t i = 0; i < std::size (tabOrder); ++i)
         tabOrder[i]->setExplicitFocusOrder ((int) i + 1);
@@ -122,22 +101,16 @@ MainComponent::MainComponent (EditorSession& s)
 MainComponent::~MainComponent()
 {
     removeMouseListener (this);
-    removeKeyListener (commandManager.getKeyMappings());
+    removeKeyListener (getCommandManager().getKeyMappings());
     removeKeyListener (&ButtonKeys::shared());
-    commandManager.setFirstCommandTarget (nullptr);
     session.removeListener (this);
     session.closeDevicePorts();
     ResourceLoader::getInstance().releaseTypefaces();
 
-    libraryList.setModel (nullptr);
-    deviceList.setModel (nullptr);
     tooltipWindow = nullptr;
 
     for (auto* child : getChildren())
         child->setLookAndFeel (nullptr);
-
-    for (auto* list : { &libraryList, &deviceList })
-        list->getVerticalScrollBar().setLookAndFeel (nullptr);
 }
 
 void MainComponent::applyTooltipSetting()
@@ -167,11 +140,6 @@ void MainComponent::openMakerWebsite()
 }
 
 //==============================================================================
-void MainComponent::paintOverChildren (juce::Graphics& g)
-{
-    FocusOutlines::paint (g, *this);
-}
-
 void MainComponent::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
@@ -179,86 +147,35 @@ void MainComponent::paint (juce::Graphics& g)
 
     // Both pictures fill the scaled design area only: a window that gives the
     // component a little more room shows black there, not a stray unscaled copy.
-    const auto scale = getUiScale();
-    const auto area = juce::Rectangle<int> (0, 0, (int) (DesignLayout::Main::width * scale), (int) (DesignLayout::Main::height * scale)).toFloat();
+    const auto area = designArea();
 
     if (backgroundDrawable != nullptr)
         backgroundDrawable->drawWithin (g, area, juce::RectanglePlacement::stretchToFit, 1.0f);
 
-    if (currentBackground != nullptr && currentBackground->isValid())
-        g.drawImage (*currentBackground, area, juce::RectanglePlacement::centred);
+    if (const auto* picture = viewSwitch.currentPicture(); picture != nullptr && picture->isValid())
+        g.drawImage (*picture, area, juce::RectanglePlacement::centred);
 }
 
 void MainComponent::resized()
 {
-    using namespace DesignLayout;
-    const auto scale = getUiScale();
-    const auto place = [&] (juce::Component& child, const char* name)
-    { child.setBounds (scaled (boundsOf (Main::children, name), scale)); };
-
-    place (basicView, "Basic View Panel");
-    place (basicViewButton, "Basic View");
-    place (advancedViewButton, "Advanced View");
-    place (globalViewButton, "Global View");
-    place (advancedView, "Advanced View Panel");
-    place (globalView, "Global View Panel");
-    place (libraryList, "Library Presets");
-    place (deviceList, "Vandorium Presets");
-    place (libraryName, "Library Name");
-    header.setBounds (scaled (HeaderComponent::designBounds(), scale));
+    placeChildren (DesignLayout::Main::children, {}, { &header, &lists, &statusLine });
+    lists.setBounds (lists.designBounds());
+    header.setBounds (design.scaled (HeaderComponent::designBounds()));
 
     // Over the hint at the foot of the lists, which comes back as it fades.
-    const auto statusArea = scaled ({ 12, 724, 412, 26 }, scale);
-    statusLine.setBounds (statusArea);
+    statusLine.setBounds (design.scaled ({ 12, 724, 412, 26 }));
 }
 
-void MainComponent::showSelectedView()
+void MainComponent::viewShown (int shown)
 {
-    const auto show = [] (juce::Component& view, bool visible)
+    // The small knobs are the advanced and global views'.
+    if (shown != 0 && ! knobLook.getKnobImage().isValid())
     {
-        if (view.isVisible() != visible)
-            view.setVisible (visible);
-    };
-
-    const struct
-    {
-        juce::ToggleButton& button;
-        juce::Component& view;
-        juce::Image& background;
-        const char* pictureName;
-    } views[] = { { basicViewButton, basicView, basicBackground, "Editor_BASIC" },
-                  { advancedViewButton, advancedView, advancedBackground, "Editor_ADVANCED" },
-                  { globalViewButton, globalView, globalBackground, "Editor_GLOBAL_SIMPLE" } };
-
-    for (const auto& selected : views)
-    {
-        if (! selected.button.getToggleState())
-            continue;
-
-        if (! selected.background.isValid())
-            selected.background = getResourceImage (selected.pictureName, "png");
-
-        if (&selected.view != &basicView && ! knobLook.getKnobImage().isValid())
-        {
-            knobLook.setKnobImage (getResourceImage ("Knob", "png"), 128);
-            knobLook.setBipolarKnobImage (getResourceImage ("Knob Bipolar", "png"));
-        }
-
-        currentBackground = &selected.background;
-
-        for (const auto& v : views)
-            show (v.view, &v.view == &selected.view);
-
-        break;
+        knobLook.setKnobImage (design.image ("Knob"), 128);
+        knobLook.setBipolarKnobImage (design.image ("Knob Bipolar"));
     }
 
     repaint();
-}
-
-void MainComponent::buttonClicked (juce::Button* button)
-{
-    if (button->getToggleState())
-        showSelectedView();
 }
 
 //==============================================================================

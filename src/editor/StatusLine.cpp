@@ -4,7 +4,8 @@
 #include "appearance/ResourceLoader.h"
 #include "appearance/UiScale.h"
 
-StatusLine::StatusLine()
+StatusLine::StatusLine (const DesignContext& context)
+    : design (context)
 {
     setName ("Status");
     setInterceptsMouseClicks (false, false);
@@ -56,6 +57,6 @@ void StatusLine::paint (juce::Graphics& g)
         inner.removeFromRight (6.0f);
     }
 
-    g.setFont (getFuturaFont (13.0f * getUiScale(), true));
+    g.setFont (design.futura (13.0f, true));
     g.drawFittedText (text, inner.toNearestInt(), juce::Justification::centredLeft, 1, 0.8f);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appearance/DesignContext.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** A word after a command that succeeded ("Saved DEEP TIDE in MINE"): a
@@ -10,7 +12,7 @@ class StatusLine final : public juce::Component,
                          private juce::Timer
 {
 public:
-    StatusLine();
+    explicit StatusLine (const DesignContext& design = DesignContext::mainWindow());
 
     /** Shows the text; progress from 0 to 1 while the command runs (the line
         stays), negative when it is done (the line fades after showMs).
@@ -29,6 +31,7 @@ public:
     static constexpr int fadeMs = 500;
 
 private:
+    const DesignContext design;
     juce::String text;
     double progress = -1.0;
 

@@ -51,8 +51,9 @@ TEST (SettingsDialog, SizesAndRectanglesAtBothScales)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.scale);
-        SettingsDialog settingsDialog (rig.switches, {}, c.scale);
-        QuickStartDialog quickStart (rig.switches, c.scale);
+        const DesignContext design { c.scale, &ResourceLoader::getInstance() };
+        SettingsDialog settingsDialog (rig.switches, {}, design);
+        QuickStartDialog quickStart (rig.switches, design);
 
         EXPECT_EQ (settingsDialog.getLocalBounds(), c.settingsSize);
         EXPECT_EQ (child<juce::Button> (settingsDialog, "Editor User Manual").getBounds(), c.editorManual);

@@ -1,17 +1,97 @@
-#include "MainComponent.h"
-#include "ParameterControls.h"
+#include "PresetListsPanel.h"
 
 #include "appearance/DesignLayout.h"
+#include "appearance/ProductPalette.h"
 
-// The two preset lists: their models, what a click or a drop on a row
-// tells the session, and the menu a right-click on a row offers.
+namespace
+{
+const char* const childNames[] = { "Library Presets", "Vandorium Presets", "Library Name" };
+}
 
-EditorSession::PresetList MainComponent::listOf (const BXListBox& list) const
+PresetListsPanel::PresetListsPanel (EditorSession& s, const DesignContext& context)
+    : session (s)
+    , design (context)
+{
+    // The window's picture shows through; the clicks are the lists'.
+    setInterceptsMouseClicks (false, true);
+
+    libraryList.setTooltip ("The presets of the current library: click one to play it, drag it onto the Vandorium list to store it there");
+    libraryList.setName ("Library Presets");
+    deviceList.setName ("Vandorium Presets");
+    addAndMakeVisible (libraryList);
+    addAndMakeVisible (deviceList);
+
+    // Which library the list shows, in the captions' lettering.
+    libraryName.setFont (design.futura (11.0f, true));
+    libraryName.setColour (juce::Label::textColourId, ProductPalette::dimCaption);
+    libraryName.setJustificationType (juce::Justification::centredLeft);
+    libraryName.setMinimumHorizontalScale (0.7f);
+    libraryName.setBorderSize ({});
+    libraryName.setInterceptsMouseClicks (true, false); // for its tooltip
+    addAndMakeVisible (libraryName);
+
+    scrollbarLook.setKnobImage (design.image ("Scrollbar Knob HD"), 1);
+
+    for (auto* list : { &libraryList, &deviceList })
+    {
+        list->setRowHeight (std::max (1, (int) (20.0f * design.scale)));
+        list->setColour (juce::ListBox::backgroundColourId, juce::Colour (0x00000000));
+        list->getVerticalScrollBar().setLookAndFeel (&scrollbarLook);
+        list->getVerticalScrollBar().setAutoHide (false);
+    }
+
+    // Laid out at once: a row's text is fitted to its list's width.
+    setBounds (designBounds());
+    session.addListener (this);
+    installListModel (deviceList);
+    installListModel (libraryList);
+    showBankOrigin();
+    showLibraryName();
+
+    // Tab goes from the library's presets to the instrument's.
+    libraryList.setExplicitFocusOrder (1);
+    deviceList.setExplicitFocusOrder (2);
+}
+
+PresetListsPanel::~PresetListsPanel()
+{
+    session.removeListener (this);
+    libraryList.setModel (nullptr);
+    deviceList.setModel (nullptr);
+
+    for (auto* list : { &libraryList, &deviceList })
+        list->getVerticalScrollBar().setLookAndFeel (nullptr);
+}
+
+juce::Rectangle<int> PresetListsPanel::designBounds() const
+{
+    juce::Rectangle<int> area;
+
+    for (auto* name : childNames)
+    {
+        const auto bounds = design.scaled (DesignLayout::boundsOf (DesignLayout::Main::children, name));
+        area = area.isEmpty() ? bounds : area.getUnion (bounds);
+    }
+
+    return area;
+}
+
+void PresetListsPanel::resized()
+{
+    // Each child where the window's design puts it, whatever the panel's own place.
+    const auto origin = getPosition();
+    juce::Component* const children[] = { &libraryList, &deviceList, &libraryName };
+
+    for (size_t i = 0; i < std::size (children); ++i)
+        children[i]->setBounds (design.scaled (DesignLayout::boundsOf (DesignLayout::Main::children, childNames[i])) - origin);
+}
+
+EditorSession::PresetList PresetListsPanel::listOf (const BXListBox& list) const
 {
     return &list == &libraryList ? EditorSession::PresetList::library : EditorSession::PresetList::device;
 }
 
-void MainComponent::installListModel (BXListBox& list)
+void PresetListsPanel::installListModel (BXListBox& list)
 {
     auto& library = session.libraryOf (listOf (list));
     auto model = std::make_unique<PresetListBoxModel> (static_cast<PresetListBoxModelListener*> (this), &library, list.getWidth() - 28);
@@ -20,7 +100,7 @@ void MainComponent::installListModel (BXListBox& list)
     list.updateContent();
 }
 
-void MainComponent::presetSelected (BXVandoriumLibrary* library, int row)
+void PresetListsPanel::presetSelected (BXVandoriumLibrary* library, int row)
 {
     if (selectingForTheSession)
         return;
@@ -31,13 +111,13 @@ void MainComponent::presetSelected (BXVandoriumLibrary* library, int row)
         session.presetSelected (EditorSession::PresetList::library, row);
 }
 
-void MainComponent::presetMenuRequested (BXVandoriumLibrary* library, int index)
+void PresetListsPanel::presetMenuRequested (BXVandoriumLibrary* library, int index)
 {
     const auto list = library == &session.getBank() ? EditorSession::PresetList::device : EditorSession::PresetList::library;
     presetMenu (list, index).showMenuAsync (juce::PopupMenu::Options().withMousePosition());
 }
 
-juce::PopupMenu MainComponent::presetMenu (EditorSession::PresetList list, int index)
+juce::PopupMenu PresetListsPanel::presetMenu (EditorSession::PresetList list, int index)
 {
     using List = EditorSession::PresetList;
     const auto& presets = session.libraryOf (list).presets;
@@ -70,13 +150,13 @@ juce::PopupMenu MainComponent::presetMenu (EditorSession::PresetList list, int i
     return menu;
 }
 
-void MainComponent::presetDropped (const BXListBox& source, int sourceRow, const BXListBox& target, int targetRow)
+void PresetListsPanel::presetDropped (const BXListBox& source, int sourceRow, const BXListBox& target, int targetRow)
 {
     if (&source != &target)
         session.presetDropped (listOf (source), sourceRow, listOf (target), targetRow);
 }
 
-void MainComponent::libraryReplaced()
+void PresetListsPanel::libraryReplaced()
 {
     // A row of the old library means nothing in the new one; another
     // library is read from its top.
@@ -90,14 +170,14 @@ void MainComponent::libraryReplaced()
     showLibraryName();
 }
 
-void MainComponent::showLibraryName()
+void PresetListsPanel::showLibraryName()
 {
     const auto& name = session.getLibrary().getName();
     libraryName.setText (name, juce::dontSendNotification);
     libraryName.setTooltip ("The current library: " + name);
 }
 
-void MainComponent::showBankOrigin()
+void PresetListsPanel::showBankOrigin()
 {
     const auto origin = session.getBankOrigin();
     const auto unknown = origin == DeviceLink::BankOrigin::unknown;
@@ -122,7 +202,7 @@ void MainComponent::showBankOrigin()
                                    : "The Vandorium's 32 presets: click one to select it on the instrument, drag it onto the library list to save it there");
 }
 
-void MainComponent::libraryRowsChanged (int rowToSelect)
+void PresetListsPanel::libraryRowsChanged (int rowToSelect)
 {
     libraryList.updateContent();
 
@@ -134,12 +214,12 @@ void MainComponent::libraryRowsChanged (int rowToSelect)
     libraryList.repaint();
 }
 
-void MainComponent::librarySelectionCleared()
+void PresetListsPanel::librarySelectionCleared()
 {
     libraryList.deselectAllRows();
 }
 
-void MainComponent::librarySelectionRestored (int row)
+void PresetListsPanel::librarySelectionRestored (int row)
 {
     const juce::ScopedValueSetter<bool> selecting (selectingForTheSession, true);
 
@@ -149,7 +229,7 @@ void MainComponent::librarySelectionRestored (int row)
         libraryList.deselectAllRows();
 }
 
-void MainComponent::bankReplaced (DeviceLink::BankChange change)
+void PresetListsPanel::bankReplaced (DeviceLink::BankChange change)
 {
     installListModel (deviceList);
     showBankOrigin();
@@ -161,13 +241,13 @@ void MainComponent::bankReplaced (DeviceLink::BankChange change)
     }
 }
 
-void MainComponent::bankSlotChanged (int)
+void PresetListsPanel::bankSlotChanged (int)
 {
     deviceList.updateContent();
     deviceList.repaint();
 }
 
-void MainComponent::deviceSlotSelected (int slot)
+void PresetListsPanel::deviceSlotSelected (int slot)
 {
     if (deviceList.getSelectedRow() == slot)
         return;

@@ -1,15 +1,33 @@
-#include "MainComponent.h"
+#include "MainCommands.h"
 
-// The window's commands: one table for the menu, the buttons, the logos
-// and the keys.
+namespace
+{
+void run (const std::function<void()>& action)
+{
+    if (action != nullptr)
+        action();
+}
+} // namespace
 
-void MainComponent::getAllCommands (juce::Array<juce::CommandID>& commands)
+MainCommands::MainCommands (EditorSession& s)
+    : session (s)
+{
+    manager.registerAllCommandsForTarget (this);
+    manager.setFirstCommandTarget (this);
+}
+
+MainCommands::~MainCommands()
+{
+    manager.setFirstCommandTarget (nullptr);
+}
+
+void MainCommands::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
     for (const auto& entry : EditorCommands::table)
         commands.add (entry.id);
 }
 
-void MainComponent::getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result)
+void MainCommands::getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result)
 {
     const auto* entry = EditorCommands::find (commandID);
 
@@ -43,19 +61,18 @@ void MainComponent::getCommandInfo (juce::CommandID commandID, juce::Application
     }
 }
 
-bool MainComponent::perform (const InvocationInfo& info)
+bool MainCommands::perform (const InvocationInfo& info)
 {
     switch (info.commandID)
     {
         case EditorCommands::showSettings:
-            showSettingsDialog();
+            run (windowActions.showSettings);
             return true;
         case EditorCommands::openWebsite:
-            openMakerWebsite();
+            run (windowActions.openWebsite);
             return true;
         case EditorCommands::openLibraryManager:
-            if (openLibraryManager != nullptr)
-                openLibraryManager();
+            run (windowActions.openLibraryManager);
             return true;
         case EditorCommands::savePreset:
             session.savePreset();
@@ -79,16 +96,14 @@ bool MainComponent::perform (const InvocationInfo& info)
             session.toggleCompare();
             return true;
         case EditorCommands::showQuickStartGuide:
-            if (help != nullptr)
-                help->showQuickStartGuide (this);
+            run (windowActions.showQuickStartGuide);
             return true;
         case EditorCommands::quit:
-            if (quitRequested != nullptr)
-                quitRequested();
+            run (windowActions.quit);
             return true;
         case EditorCommands::showAbout:
-            if (help != nullptr)
-                help->showAbout (EditorCommands::find (EditorCommands::showAbout)->name);
+            if (windowActions.showAbout != nullptr)
+                windowActions.showAbout (EditorCommands::find (EditorCommands::showAbout)->name);
             return true;
         default:
             return false;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "DesignContext.h"
+#include "FocusOutlines.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** A panel drawn from the product's design: its picture fills the design
+    area at the panel's scale, its children stand where the design's table
+    puts them by name, and the control that has the keyboard is framed.
+*/
+class DesignPanel : public juce::Component
+{
+public:
+    /** designSize: the panel's size in the design; pictureName: its
+        background picture, or empty for a panel the window's picture shows through.
+    */
+    DesignPanel (const DesignContext& context, juce::Point<int> size, const juce::String& pictureName = {})
+        : design (context)
+        , designSize (size)
+    {
+        if (pictureName.isNotEmpty())
+            background = design.picture (pictureName);
+    }
+
+    const DesignContext& getDesign() const noexcept { return design; }
+
+    /** The design area at the panel's scale, from its top left. */
+    juce::Rectangle<float> designArea() const { return { 0.0f, 0.0f, (float) designSize.x * design.scale, (float) designSize.y * design.scale }; }
+
+    /** The size the panel takes at its scale. */
+    void setDesignSize() { setSize ((int) ((float) designSize.x * design.scale), (int) ((float) designSize.y * design.scale)); }
+
+    void paint (juce::Graphics& g) override { paintBackground (g); }
+
+    /** The frame around the control that has the keyboard. */
+    void paintOverChildren (juce::Graphics& g) override { FocusOutlines::paint (g, *this); }
+
+protected:
+    void paintBackground (juce::Graphics& g)
+    {
+        if (background != nullptr)
+            background->drawWithin (g, designArea(), juce::RectanglePlacement::stretchToFit, 1.0f);
+    }
+
+    /** Places every child but those skipped where the table puts its name
+        (seen from origin, the panel's own place in the table's frame).
+    */
+    template <size_t N>
+    void placeChildren (const DesignLayout::Items<N>& items, juce::Point<int> origin = {}, std::initializer_list<const juce::Component*> skipped = {})
+    {
+        for (auto* child : getChildren())
+            if (std::find (skipped.begin(), skipped.end(), child) == skipped.end())
+                child->setBounds (design.scaled (DesignLayout::boundsOf (items, child->getName().toRawUTF8())) - origin);
+    }
+
+    const DesignContext design;
+    const juce::Point<int> designSize;
+    std::unique_ptr<juce::Drawable> background;
+};
