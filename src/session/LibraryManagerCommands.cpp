@@ -19,6 +19,7 @@ void LibraryManagerCommands::select (int row)
 {
     selectedRow = row;
 
+    // An unreadable library is not an empty one: say so, and offer the rescue.
     if (const auto problem = catalogue.problemOf (row); problem.isNotEmpty() && catalogue.isUserLibrary (row))
         offerRepair (catalogue.identityOf (row), problem);
 }
