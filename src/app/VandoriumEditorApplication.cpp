@@ -215,8 +215,10 @@ VandoriumEditorApplication::MainWindow::~MainWindow()
     setMenuBar (nullptr, 0);
     menuBar = nullptr; // it watches the content's commands
 
-    // The content shows the session: it goes first.
+    // The content shows the session: it goes first; then nothing more
+    // reaches the instrument.
     clearContentComponent();
+    session->closeDevicePorts();
 }
 
 void VandoriumEditorApplication::MainWindow::runStartUpChecks()

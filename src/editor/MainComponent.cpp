@@ -4,9 +4,6 @@
 #include "appearance/ButtonKeys.h"
 #include "appearance/DesignLayout.h"
 #include "appearance/FocusOutlines.h"
-#include "appearance/ProductPalette.h"
-#include "appearance/ResourceLoader.h"
-#include "appearance/UiScale.h"
 
 MainComponent::MainComponent (EditorSession& s, const DesignContext& context)
     : DesignPanel (context, { DesignLayout::Main::width, DesignLayout::Main::height })
@@ -104,8 +101,6 @@ MainComponent::~MainComponent()
     removeKeyListener (getCommandManager().getKeyMappings());
     removeKeyListener (&ButtonKeys::shared());
     session.removeListener (this);
-    session.closeDevicePorts();
-    ResourceLoader::getInstance().releaseTypefaces();
 
     tooltipWindow = nullptr;
 

@@ -27,6 +27,7 @@ struct DesktopRig
     {
         window.clearContentComponent();
         main = nullptr;
+        ResourceLoader::getInstance().releaseTypefaces(); // as the application does when it closes
         session = nullptr;
     }
 

@@ -8,6 +8,7 @@
 #include "device/SimulatedInstrument.h"
 #include "device/VirtualMidiBackend.h"
 #include "editor/FindComponent.h"
+#include "appearance/ResourceLoader.h"
 #include "editor/MainComponent.h"
 #include "model/BankDump.h"
 
@@ -50,6 +51,7 @@ struct EditorTestRig
         instrument.setSilent (true);
         instrument.waitUntilIdle();
         main = nullptr;
+        ResourceLoader::getInstance().releaseTypefaces(); // as the application does when it closes
         session = nullptr;
     }
 
