@@ -8,7 +8,7 @@
 #include "appearance/ResourceLoader.h"
 #include "appearance/WindowActivation.h"
 #include "dialogs/JuceUserDialogs.h"
-#include "librarymanager/LibraryManagerComponent.h"
+#include "librarymanager/LibraryManagerDialog.h"
 #include "model/EditorSettings.h"
 #include "platform/DocumentOpener.h"
 #include "platform/MemoryTrim.h"

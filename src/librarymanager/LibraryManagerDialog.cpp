@@ -1,4 +1,4 @@
-#include "LibraryManagerComponent.h"
+#include "LibraryManagerDialog.h"
 
 // The window around the library manager.
 

@@ -6,7 +6,7 @@
 #include "DesktopUser.h"
 
 #include "appearance/ProductPalette.h"
-#include "librarymanager/LibraryManagerComponent.h"
+#include "librarymanager/LibraryManagerDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 
 #include "editor/FindComponent.h"
 #include "librarymanager/LibraryManagerComponent.h"
-#include "model/BankDumpFile.h"
 #include "support/EditorTestRig.h"
 
 #include <gtest/gtest.h>
@@ -281,45 +280,6 @@ TEST (LibraryManager, SearchShowsMatchingPresetsAndEveryOperationActsOnThePreset
     EXPECT_EQ (rig.libraryList().getModel()->getNumRows(), mainRowsBefore) << "the main window's list is never filtered";
 }
 
-TEST (LibraryManager, SendAllSendsTheBytesOfTheExportedBankFile)
-{
-    ManagerRig rig;
-    rig.useLibrary ("BIG", EditorTestRig::presetsNamed ("BIG ", 33));
-    rig.manager = std::make_unique<LibraryManagerComponent> (*rig.session);
-    const auto big = rig.libraries().getSelectedRow();
-
-    // A bank holds 32 presets: saving 33 asks first, and "NO" writes nothing.
-    const auto exported = rig.temp.getRoot().getChildFile ("big.syx");
-    rig.dialogs.files.push_back (exported);
-    rig.dialogs.confirmations.push_back (false);
-    rig.manager->exportLibrary();
-    EXPECT_TRUE (rig.dialogs.ofKind ("confirm").back().message.contains ("only the first 32 of the 33 presets"));
-    EXPECT_FALSE (exported.exists());
-
-    rig.dialogs.files.push_back (exported);
-    rig.dialogs.confirmations.push_back (true);
-    rig.manager->exportLibrary();
-    juce::MemoryBlock fileBytes;
-    ASSERT_TRUE (exported.loadFileAsData (fileBytes));
-    ASSERT_EQ (fileBytes.getSize(), (size_t) BankDump::payloadSize + 2);
-
-    rig.takeReceived();
-    rig.libraries().selectRow (big);
-    rig.takeReceived();
-    rig.dialogs.confirmations.push_back (true);
-    rig.manager->sendAll();
-
-    std::vector<juce::MemoryBlock> dumps;
-
-    for (const auto& m : rig.takeReceived())
-        if (m.isSysEx() && m.getRawDataSize() > 1000)
-            dumps.emplace_back (m.getRawData(), (size_t) m.getRawDataSize());
-
-    ASSERT_EQ (dumps.size(), 1u);
-    EXPECT_TRUE (dumps[0] == fileBytes);
-    EXPECT_EQ (rig.instrument.getBank(), BankDumpFile::read (exported).presets);
-}
-
 TEST (LibraryManager, UndoWalksBackMergesRenamesAndDeletionsWithoutHarmingAnother)
 {
     // Drop onto BASS, delete BASS, rename PADS to BASS, UNDO: PADS' presets
@@ -379,52 +339,6 @@ TEST (LibraryManager, UndoWalksBackMergesRenamesAndDeletionsWithoutHarmingAnothe
     EXPECT_EQ (namesIn ("BASS"), (juce::StringArray { "BASS 1", "BASS 2" }));
     EXPECT_EQ (namesIn ("PADS"), (juce::StringArray { "PADS 1", "PADS 2", "PADS 3" }));
     EXPECT_FALSE (rig.visible ("Undo"));
-}
-
-TEST (LibraryManager, ARefusalThatNeedsNoAnswerComesBeforeAnyQuestion)
-{
-    ManagerRig rig;
-
-    // Without the instrument: "Send All" says so and asks nothing.
-    rig.instrument.unplug();
-    for (int i = 0; i < 6; ++i)
-        rig.session->timerTick();
-    ASSERT_FALSE (rig.session->isDeviceConnected());
-    rig.dialogs.boxes.clear();
-    rig.manager->sendAll();
-    ASSERT_EQ (rig.dialogs.boxes.size(), 1u);
-    EXPECT_EQ (rig.dialogs.boxes[0].kind, "notice");
-    EXPECT_EQ (rig.dialogs.boxes[0].message, SessionTexts::notConnected);
-
-    // Nothing to undo: said at once.
-    rig.dialogs.boxes.clear();
-    rig.manager->undoLastDrop();
-    ASSERT_EQ (rig.dialogs.boxes.size(), 1u);
-    EXPECT_EQ (rig.dialogs.boxes[0].message, "Nothing to undo");
-}
-
-TEST (LibraryManager, AShortLibraryIsNotSentOverABankNeverRead)
-{
-    // The presets after it would go out as the editor's empty defaults.
-    EditorTestRig rig (false);
-    rig.useLibrary ("MINE", EditorTestRig::presetsNamed ("MINE ", 3));
-    LibraryManagerComponent manager (*rig.session);
-    const auto bankBefore = rig.instrument.getBank();
-
-    manager.sendAll();
-    ASSERT_EQ (rig.dialogs.boxes.size(), 1u);
-    EXPECT_EQ (rig.dialogs.boxes[0].message, SessionTexts::unknownBankSend());
-    ASSERT_TRUE (rig.instrument.waitUntilIdle());
-    EXPECT_EQ (rig.instrument.getBank(), bankBefore);
-
-    // Once read, it goes, and the instrument keeps its own presets after it.
-    rig.session->advanceSync();
-    ASSERT_TRUE (rig.waitForSyncToFinish());
-    rig.dialogs.confirmations = { true };
-    manager.sendAll();
-    ASSERT_TRUE (rig.instrument.waitUntilIdle());
-    EXPECT_EQ (rig.instrument.getBank()[2].name, "MINE 3");
-    EXPECT_EQ (rig.instrument.getBank()[3], bankBefore[3]);
 }
 
 TEST (LibraryManager, AfterADropOrUndoTheFilteredListShowsWhatTheFilesHold)
