@@ -12,12 +12,22 @@
 class DesignPanel : public juce::Component
 {
 public:
-    /** designSize: the panel's size in the design; pictureName: its
-        background picture, or empty for a panel the window's picture shows through.
+    /** Who frames the control that has the keyboard: a window frames
+        every control inside it, a panel inside a window leaves it to the window.
     */
-    DesignPanel (const DesignContext& context, juce::Point<int> size, const juce::String& pictureName = {})
+    enum class FocusFrames
+    {
+        painted,
+        byWindow
+    };
+
+    /** size: the panel's size in the design; pictureName: its background
+        picture, or empty for a panel the window's picture shows through.
+    */
+    DesignPanel (const DesignContext& context, juce::Point<int> size, const juce::String& pictureName = {}, FocusFrames frames = FocusFrames::painted)
         : design (context)
         , designSize (size)
+        , focusFrames (frames)
     {
         if (pictureName.isNotEmpty())
             background = design.picture (pictureName);
@@ -34,7 +44,11 @@ public:
     void paint (juce::Graphics& g) override { paintBackground (g); }
 
     /** The frame around the control that has the keyboard. */
-    void paintOverChildren (juce::Graphics& g) override { FocusOutlines::paint (g, *this); }
+    void paintOverChildren (juce::Graphics& g) override
+    {
+        if (focusFrames == FocusFrames::painted)
+            FocusOutlines::paint (g, *this);
+    }
 
 protected:
     void paintBackground (juce::Graphics& g)
@@ -56,5 +70,6 @@ protected:
 
     const DesignContext design;
     const juce::Point<int> designSize;
+    const FocusFrames focusFrames;
     std::unique_ptr<juce::Drawable> background;
 };

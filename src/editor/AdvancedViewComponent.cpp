@@ -3,11 +3,10 @@
 
 #include "ParameterControls.h"
 #include "appearance/DesignLayout.h"
-#include "appearance/ResourceLoader.h"
-#include "appearance/UiScale.h"
 
-AdvancedViewComponent::AdvancedViewComponent (EditorSession& editorSession)
-    : session (editorSession)
+AdvancedViewComponent::AdvancedViewComponent (EditorSession& editorSession, const DesignContext& context)
+    : DesignPanel (context, { DesignLayout::Views::width, DesignLayout::Views::height }, {}, FocusFrames::byWindow)
+    , session (editorSession)
 {
     // The transposition shows in its read-out; its knob keeps no tooltip.
     for (auto* knob : knobs())
@@ -21,8 +20,13 @@ AdvancedViewComponent::AdvancedViewComponent (EditorSession& editorSession)
     transposeLabel.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
 
     setSize (DesignLayout::Views::width, DesignLayout::Views::height);
-    transposeLabel.setFont (getResourceFont ("LCDFont", 18.0f));
+    transposeLabel.setFont (design.lcd (18.0f));
     showTransposition();
+
+    // The view shows the sound from now on, whoever changes it.
+    showSound (CurrentSound::all());
+    panel.followSound ([this] (const CurrentSound::Changes& changes)
+                       { showSound (changes); });
 }
 
 AdvancedViewComponent::~AdvancedViewComponent()
@@ -53,10 +57,7 @@ void AdvancedViewComponent::applyLookAndFeel (VandoriumLookAndFeel& bigKnobLook,
 
 void AdvancedViewComponent::resized()
 {
-    const auto scale = getUiScale();
-
-    for (auto* child : getChildren())
-        child->setBounds (DesignLayout::scaled (DesignLayout::boundsOf (DesignLayout::Advanced::children, child->getName().toRawUTF8()), scale));
+    placeChildren (DesignLayout::Advanced::children);
     FocusOutlines::orderByRows (*this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ParameterPanel.h"
+#include "appearance/DesignPanel.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "session/EditorSession.h"
 
@@ -9,11 +10,11 @@
 /** The modulation settings: how the played volume and pitch move the wave
     scan, the filter and the level, and the preset's transposition.
 */
-class AdvancedViewComponent final : public juce::Component
+class AdvancedViewComponent final : public DesignPanel
 {
 public:
     //==============================================================================
-    explicit AdvancedViewComponent (EditorSession& session);
+    AdvancedViewComponent (EditorSession& session, const DesignContext& design);
     ~AdvancedViewComponent() override;
 
     void resized() override;

@@ -3,7 +3,6 @@
 
 #include "ParameterControls.h"
 #include "appearance/DesignLayout.h"
-#include "appearance/UiScale.h"
 #include "model/EffectTable.h"
 #include "model/WaveformTable.h"
 
@@ -38,8 +37,9 @@ static_assert (EffectTable::presetEffect == (int) EffectTable::effects.size() - 
 } // namespace
 
 //==============================================================================
-BasicViewComponent::BasicViewComponent (EditorSession& s)
-    : session (s)
+BasicViewComponent::BasicViewComponent (EditorSession& s, const DesignContext& context)
+    : DesignPanel (context, { DesignLayout::Views::width, DesignLayout::Views::height }, {}, FocusFrames::byWindow)
+    , session (s)
 {
     panel.addList (scaleList, *this, scaleItems);
     panel.addList (rootNoteList, *this, rootNoteItems);
@@ -58,6 +58,11 @@ BasicViewComponent::BasicViewComponent (EditorSession& s)
     panel.addKnob (effectMixKnob, *this);
 
     setSize (DesignLayout::Views::width, DesignLayout::Views::height);
+
+    // The view shows the sound from now on, whoever changes it.
+    showSound (CurrentSound::all());
+    panel.followSound ([this] (const CurrentSound::Changes& changes)
+                       { showSound (changes); });
 }
 
 BasicViewComponent::~BasicViewComponent()
@@ -79,10 +84,8 @@ void BasicViewComponent::applyLookAndFeel (VandoriumLookAndFeel& bigKnobLook)
 
 void BasicViewComponent::resized()
 {
-    const auto scale = getUiScale();
-
     for (auto* control : controlsInOrder())
-        control->setBounds (DesignLayout::scaled (DesignLayout::boundsOf (DesignLayout::Basic::children, control->getName().toRawUTF8()), scale));
+        control->setBounds (design.scaled (DesignLayout::boundsOf (DesignLayout::Basic::children, control->getName().toRawUTF8())));
 
     FocusOutlines::orderByRows (*this);
 }

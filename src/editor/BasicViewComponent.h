@@ -2,6 +2,7 @@
 
 #include "LcdList.h"
 #include "ParameterPanel.h"
+#include "appearance/DesignPanel.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "session/EditorSession.h"
 
@@ -15,11 +16,11 @@
     scanning rest the scan knobs, which this view dims and disables; the
     effect list sets the delay knobs).
 */
-class BasicViewComponent final : public juce::Component
+class BasicViewComponent final : public DesignPanel
 {
 public:
     //==============================================================================
-    explicit BasicViewComponent (EditorSession& session);
+    BasicViewComponent (EditorSession& session, const DesignContext& design);
     ~BasicViewComponent() override;
 
     void resized() override;

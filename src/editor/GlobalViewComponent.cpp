@@ -3,8 +3,6 @@
 
 #include "appearance/DesignLayout.h"
 #include "appearance/ProductPalette.h"
-#include "appearance/ResourceLoader.h"
-#include "appearance/UiScale.h"
 
 namespace
 {
@@ -47,8 +45,9 @@ void setUpReadOut (juce::Label& label, juce::Component& parent)
 }
 } // namespace
 
-GlobalViewComponent::GlobalViewComponent (EditorSession& s)
-    : session (s)
+GlobalViewComponent::GlobalViewComponent (EditorSession& s, const DesignContext& context)
+    : DesignPanel (context, { DesignLayout::Views::width, DesignLayout::Views::height }, {}, FocusFrames::byWindow)
+    , session (s)
 {
     panel.addKnob (masterVolumeKnob, *this);
     panel.addKnob (lowNoteKnob, *this);
@@ -57,11 +56,16 @@ GlobalViewComponent::GlobalViewComponent (EditorSession& s)
     setUpReadOut (highNoteLabel, *this);
 
     setSize (DesignLayout::Views::width, DesignLayout::Views::height);
-    lowNoteLabel.setFont (getResourceFont ("LCDFont", 18.0f));
-    highNoteLabel.setFont (getResourceFont ("LCDFont", 18.0f));
+    lowNoteLabel.setFont (design.lcd (18.0f));
+    highNoteLabel.setFont (design.lcd (18.0f));
 
     lowNoteLabel.setText (noteLabelText ("LO NOTE", (int) lowNoteKnob.getValue(), nullptr, {}), juce::sendNotificationSync);
     highNoteLabel.setText (noteLabelText ("HI NOTE", (int) highNoteKnob.getValue(), nullptr, {}), juce::sendNotificationSync);
+
+    // The view shows the sound from now on, whoever changes it.
+    showSound (CurrentSound::all());
+    panel.followSound ([this] (const CurrentSound::Changes& changes)
+                       { showSound (changes); });
 }
 
 GlobalViewComponent::~GlobalViewComponent()
@@ -79,16 +83,13 @@ void GlobalViewComponent::applyLookAndFeel (VandoriumLookAndFeel& bigKnobLook, V
     for (auto* label : { &lowNoteLabel, &highNoteLabel })
     {
         label->setColour (juce::Label::textColourId, juce::Colour (VandoriumLookAndFeel::darkColour));
-        label->setFont (getResourceFont ("LCDFont", 18.0f));
+        label->setFont (design.lcd (18.0f));
     }
 }
 
 void GlobalViewComponent::resized()
 {
-    const auto scale = getUiScale();
-
-    for (auto* child : getChildren())
-        child->setBounds (DesignLayout::scaled (DesignLayout::boundsOf (DesignLayout::Global::children, child->getName().toRawUTF8()), scale));
+    placeChildren (DesignLayout::Global::children);
     FocusOutlines::orderByRows (*this);
 }
 
@@ -141,7 +142,7 @@ void GlobalViewComponent::paint (juce::Graphics& g)
 {
     // The notes the instrument plays (as the read-outs name them): the keys
     // outside the range are shaded, the range is marked along its top.
-    const auto scale = getUiScale();
+    const auto scale = design.scale;
     const auto& sound = session.getSound();
     const auto& firmware = session.getFirmwareVersion();
     const auto c1 = soundingNote (24, nullptr, {});
@@ -182,5 +183,5 @@ void GlobalViewComponent::showSound (const CurrentSound::Changes& changes)
     const auto& firmware = session.getFirmwareVersion();
     lowNoteLabel.setText (noteLabelText ("LO NOTE", (int) lowNoteKnob.getValue(), &sound.getPreset(), firmware), juce::dontSendNotification);
     highNoteLabel.setText (noteLabelText ("HI NOTE", (int) highNoteKnob.getValue(), &sound.getPreset(), firmware), juce::dontSendNotification);
-    repaint ((keyboardArea() * getUiScale()).getSmallestIntegerContainer());
+    repaint ((keyboardArea() * design.scale).getSmallestIntegerContainer());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ParameterPanel.h"
+#include "appearance/DesignPanel.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "session/EditorSession.h"
 
@@ -12,11 +13,11 @@
     plays, with note read-outs. They belong to no preset and reach the
     instrument only when the user moves them.
 */
-class GlobalViewComponent final : public juce::Component
+class GlobalViewComponent final : public DesignPanel
 {
 public:
     //==============================================================================
-    explicit GlobalViewComponent (EditorSession& session);
+    GlobalViewComponent (EditorSession& session, const DesignContext& design);
     ~GlobalViewComponent() override;
 
     void resized() override;

@@ -18,8 +18,9 @@ constexpr int longestName = 13;
 constexpr float fittingSqueeze = 0.7f;
 } // namespace
 
-HeaderComponent::HeaderComponent (EditorSession& s, VandoriumLookAndFeel& bigKnobLook, juce::ApplicationCommandManager& c)
-    : session (s)
+HeaderComponent::HeaderComponent (EditorSession& s, const DesignContext& context, VandoriumLookAndFeel& bigKnobLook, juce::ApplicationCommandManager& c)
+    : DesignPanel (context, designBounds().getBottomRight(), {}, FocusFrames::byWindow)
+    , session (s)
     , commands (c)
     , syncProgressBar (s.getSyncProgress())
 {
@@ -38,7 +39,7 @@ HeaderComponent::HeaderComponent (EditorSession& s, VandoriumLookAndFeel& bigKno
     setUpCommandButton (folderButton, "Folder Button HD", EditorCommands::openLibraryManager);
     setUpCommandButton (syncButton, "Sync Button HD", EditorCommands::syncBank);
 
-    presetNameLabel.setFont (getResourceFont ("LCDFont", 36.0f));
+    presetNameLabel.setFont (design.lcd (36.0f));
     presetNameLabel.setJustificationType (juce::Justification::centred);
     presetNameLabel.setEditable (true, true, false);
     presetNameLabel.setColour (juce::Label::textColourId, juce::Colour (VandoriumLookAndFeel::darkColour));
@@ -53,7 +54,7 @@ HeaderComponent::HeaderComponent (EditorSession& s, VandoriumLookAndFeel& bigKno
     setUpCommandButton (productLogoButton, {}, EditorCommands::showSettings);
 
     // The sound's state above the name display, in the captions' letters.
-    stateLabel.setFont (getFuturaFont (11.0f * getUiScale(), true));
+    stateLabel.setFont (design.futura (11.0f, true));
     stateLabel.setJustificationType (juce::Justification::centredRight);
     stateLabel.setColour (juce::Label::textColourId, ProductPalette::focusFrame);
     stateLabel.setBorderSize ({});
@@ -79,10 +80,18 @@ HeaderComponent::HeaderComponent (EditorSession& s, VandoriumLookAndFeel& bigKno
     }
 
     presetNameLabel.setText ("NEW PRESET", juce::dontSendNotification);
+
+    // From now on the header follows the session.
+    showConnection (session.isDeviceConnected());
+    showSyncState (session.getSyncState());
+    showSound (CurrentSound::all());
+    session.addListener (this);
 }
 
 HeaderComponent::~HeaderComponent()
 {
+    session.removeListener (this);
+
     for (auto* child : getChildren())
         child->setLookAndFeel (nullptr);
 }
@@ -92,7 +101,7 @@ void HeaderComponent::setUpCommandButton (CommandButton& button, const juce::Str
     const auto* entry = EditorCommands::find (command);
     jassert (entry != nullptr);
     const auto tooltip = juce::String (entry != nullptr ? entry->description : "");
-    const auto image = imageName.isNotEmpty() ? getResourceImage (imageName, "png") : juce::Image();
+    const auto image = imageName.isNotEmpty() ? design.image (imageName) : juce::Image();
     const auto none = juce::Colour (0x00000000);
 
     button.setImages (false, true, true, image, 1.0f, none, {}, 1.0f, none, {}, 1.0f, none, 0.0f);
@@ -121,11 +130,7 @@ void HeaderComponent::resized()
 {
     // Children keep the main window's scaled rectangles exactly, whatever
     // the header's own rounding.
-    const auto scale = getUiScale();
-    const auto origin = getPosition();
-
-    for (auto* child : getChildren())
-        child->setBounds (DesignLayout::scaled (DesignLayout::boundsOf (DesignLayout::Main::children, child->getName().toRawUTF8()), scale) - origin);
+    placeChildren (DesignLayout::Main::children, getPosition());
 
     fitNameFont();
     FocusOutlines::orderByRows (*this);
@@ -135,7 +140,7 @@ void HeaderComponent::fitNameFont()
 {
     // The LCD face at its design size, made smaller when thirteen of its
     // widest characters would not fit the display even squeezed.
-    auto font = getResourceFont ("LCDFont", 36.0f);
+    auto font = design.lcd (36.0f);
     const auto border = presetNameLabel.getBorderSize();
     const auto available = (float) (presetNameLabel.getWidth() - border.getLeftAndRight()) - 1.0f;
     const auto widest = font.getStringWidthFloat (juce::String::repeatedString ("W", longestName)) * fittingSqueeze;
@@ -148,6 +153,18 @@ void HeaderComponent::fitNameFont()
 }
 
 //==============================================================================
+void HeaderComponent::presetLoaded (juce::NotificationType)
+{
+    showSound (CurrentSound::all());
+    historyChanged();
+}
+
+void HeaderComponent::soundChanged (const CurrentSound::Changes& changes)
+{
+    showSound (changes);
+    historyChanged();
+}
+
 void HeaderComponent::showSound (const CurrentSound::Changes& changes)
 {
     const auto& sound = session.getSound();

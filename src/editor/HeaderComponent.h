@@ -3,6 +3,7 @@
 #include "CommandButton.h"
 #include "ConnectionStatus.h"
 #include "ParameterPanel.h"
+#include "appearance/DesignPanel.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "session/EditorSession.h"
 
@@ -11,15 +12,17 @@
 /** The top left of the main window: the preset's name display and volume,
     the preset commands, the library manager and "Sync" buttons with the
     sync progress, and the two logos. It covers the rectangle around its
-    controls and is transparent elsewhere.
+    controls and is transparent elsewhere. It shows the session's sound, its
+    state, Sync and the connection as they change.
 */
-class HeaderComponent final : public juce::Component,
+class HeaderComponent final : public DesignPanel,
+                              private EditorSession::Listener,
                               private juce::Label::Listener,
                               private juce::Timer
 {
 public:
     /** The buttons and logos run the window's commands. */
-    HeaderComponent (EditorSession& session, VandoriumLookAndFeel& bigKnobLook, juce::ApplicationCommandManager& commands);
+    HeaderComponent (EditorSession& session, const DesignContext& design, VandoriumLookAndFeel& bigKnobLook, juce::ApplicationCommandManager& commands);
     ~HeaderComponent() override;
 
     /** Shows the sound's name, and its volume when that changed. */
@@ -54,6 +57,14 @@ public:
     static juce::Rectangle<int> designBounds();
 
 private:
+    // EditorSession::Listener
+    void presetLoaded (juce::NotificationType) override;
+    void soundChanged (const CurrentSound::Changes& changes) override;
+    void historyChanged() override { showStoredState (session.isModified(), session.isComparing()); }
+    void syncStateChanged (DeviceLink::SyncState state) override { showSyncState (state); }
+    void connectionChanged (bool isConnected) override { showConnection (isConnected); }
+    void editRefusedWhileComparing() override { showInDisplay ("COMPARE", "EDIT IS OFF", 1200); }
+
     void labelTextChanged (juce::Label*) override;
     void editorShown (juce::Label*, juce::TextEditor&) override;
     void setUpCommandButton (CommandButton& button, const juce::String& imageName, juce::CommandID command);
@@ -100,7 +111,7 @@ private:
         quickSaveButton { "Quick Save Preset" }, folderButton { "Folder" }, syncButton { "Sync" }, productLogoButton { "Vandorium Logo" };
     juce::Label stateLabel { "Preset State" };
     juce::ProgressBar syncProgressBar;
-    ConnectionStatus connectionStatus;
+    ConnectionStatus connectionStatus { design };
     bool connected = false;
     DeviceLink::SyncState syncState = DeviceLink::SyncState::startingUp;
 

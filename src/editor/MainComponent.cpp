@@ -8,10 +8,10 @@
 MainComponent::MainComponent (EditorSession& s, const DesignContext& context)
     : DesignPanel (context, { DesignLayout::Main::width, DesignLayout::Main::height })
     , session (s)
-    , basicView (s)
-    , advancedView (s)
-    , globalView (s)
-    , header (s, bigKnobLook, commands.getManager())
+    , basicView (s, design)
+    , advancedView (s, design)
+    , globalView (s, design)
+    , header (s, design, bigKnobLook, commands.getManager())
     , viewSwitch (design, { { { basicView, "Basic View", "Show the main controls of the sound: pitch, waveform, filter and effect", "Editor_BASIC" },
                       { advancedView, "Advanced View", "Show the further controls of the sound: how volume and pitch shape the waveform scan, the filter and the level", "Editor_ADVANCED" },
                       { globalView, "Global View", "Show the instrument's own settings, the same for every preset: master volume and note range", "Editor_GLOBAL_SIMPLE" } } },
@@ -78,9 +78,6 @@ MainComponent::MainComponent (EditorSession& s, const DesignContext& context)
     showSelectedView();
     session.addListener (this);
 
-    header.showConnection (session.isDeviceConnected());
-    header.showSyncState (session.getSyncState());
-    showSound (CurrentSound::all());
     listenToKnobs (true);
 
     // Tab reads the window as its columns: the preset and its lists on the
@@ -174,18 +171,13 @@ void MainComponent::viewShown (int shown)
 //==============================================================================
 void MainComponent::presetLoaded (juce::NotificationType)
 {
+    // The header and the views show the new sound themselves.
     if (tooltipWindow != nullptr)
         tooltipWindow->hideTip();
-
-    showSound (CurrentSound::all());
-    historyChanged();
 }
 
 void MainComponent::soundChanged (const CurrentSound::Changes& changes)
 {
-    showSound (changes);
-    historyChanged();
-
     // The value of the knob being turned (by mouse, wheel or keys) shows in
     // the name display, tooltips or not; a list shows its own.
     for (auto* component : { juce::Component::getCurrentlyFocusedComponent(), juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse() })
@@ -200,39 +192,9 @@ void MainComponent::soundChanged (const CurrentSound::Changes& changes)
     }
 }
 
-void MainComponent::showSound (const CurrentSound::Changes& changes)
-{
-    header.showSound (changes);
-    basicView.showSound (changes);
-    advancedView.showSound (changes);
-    globalView.showSound (changes);
-}
-
-void MainComponent::syncStateChanged (DeviceLink::SyncState state)
-{
-    header.showSyncState (state);
-}
-
-void MainComponent::connectionChanged (bool connected)
-{
-    header.showConnection (connected);
-}
-
-void MainComponent::historyChanged()
-{
-    // The menus read each command's name and state as they open, and a key
-    // asks as it is pressed: nothing else needs telling.
-    header.showStoredState (session.isModified(), session.isComparing());
-}
-
 void MainComponent::statusReported (const juce::String& text, double progress)
 {
     statusLine.show (text, progress);
-}
-
-void MainComponent::editRefusedWhileComparing()
-{
-    header.showInDisplay ("COMPARE", "EDIT IS OFF", 1200);
 }
 
 //==============================================================================

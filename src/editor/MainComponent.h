@@ -86,11 +86,7 @@ private:
     // EditorSession::Listener
     void presetLoaded (juce::NotificationType) override;
     void soundChanged (const CurrentSound::Changes&) override;
-    void syncStateChanged (DeviceLink::SyncState) override;
-    void connectionChanged (bool connected) override;
     void instrumentBusyChanged (bool busy) override;
-    void historyChanged() override;
-    void editRefusedWhileComparing() override;
     void statusReported (const juce::String& text, double progress) override;
 
     // The knobs' mouse: the value in the name display.
@@ -100,7 +96,6 @@ private:
     void mouseUp (const juce::MouseEvent&) override;
     juce::Slider* knobOf (juce::Component* component) const;
 
-    void showSound (const CurrentSound::Changes& changes);
     void viewShown (int index);
 
     EditorSession& session;

@@ -7,8 +7,16 @@ ParameterPanel::ParameterPanel (EditorSession& s)
 {
 }
 
+void ParameterPanel::followSound (std::function<void (const CurrentSound::Changes&)> show)
+{
+    showSound = std::move (show);
+    session.addListener (this);
+}
+
 ParameterPanel::~ParameterPanel()
 {
+    session.removeListener (this);
+
     for (const auto& binding : bindings)
     {
         if (auto* knob = dynamic_cast<juce::Slider*> (binding.control))

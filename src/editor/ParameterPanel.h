@@ -11,7 +11,8 @@
     wheel, keys and double click move it as single moves.
 */
 class ParameterPanel final : private juce::Slider::Listener,
-                             private juce::ComboBox::Listener
+                             private juce::ComboBox::Listener,
+                             private EditorSession::Listener
 {
 public:
     explicit ParameterPanel (EditorSession& session);
@@ -41,6 +42,11 @@ public:
     */
     bool show (const CurrentSound::Changes& changes);
 
+    /** From now on, whenever the session loads or changes the sound, the
+        panel's owner shows it: showSound hears which controls changed.
+    */
+    void followSound (std::function<void (const CurrentSound::Changes&)> showSound);
+
 private:
     struct Binding
     {
@@ -56,6 +62,10 @@ private:
     void sliderDragEnded (juce::Slider*) override;
     void comboBoxChanged (juce::ComboBox*) override;
 
+    // EditorSession::Listener
+    void presetLoaded (juce::NotificationType) override { showSound (CurrentSound::all()); }
+    void soundChanged (const CurrentSound::Changes& changes) override { showSound (changes); }
+
     const Binding& bind (juce::Component& control, Tooltip tooltip, const juce::StringArray& texts);
     const Binding* bindingOf (const juce::Component* control) const;
     void showValue (const Binding& binding, int value);
@@ -63,6 +73,7 @@ private:
     EditorSession& session;
     std::vector<Binding> bindings;
     juce::Slider* draggedKnob = nullptr;
+    std::function<void (const CurrentSound::Changes&)> showSound;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParameterPanel)
 };
