@@ -83,57 +83,7 @@ void EditorSession::toggleCompare()
 void EditorSession::presetSelected (PresetList list, int row)
 {
     queue.whenFree ([this, list, row]
-                    { selectPreset (list, row); });
-}
-
-void EditorSession::selectPreset (PresetList list, int row)
-{
-    const auto& library = libraryOf (list);
-
-    if (row < 0 || row >= (int) library.presets.size())
-        return;
-
-    const auto& preset = library.presets[(size_t) row];
-
-    // The list selecting the row the session chose for a preset just saved:
-    // the sound is that preset already, and the instrument has its name.
-    if (list == PresetList::library && row == selection.getLibraryRow() && versions.isStoredSound (preset))
-        return;
-
-    versions.endCompareIfComparing();
-
-    // The history's step knows the selection on either side of it.
-    const auto before = versions.snapshot();
-
-    if (list == PresetList::device)
-    {
-        selection.chooseLibraryRow (-1);
-        selection.setSlot (row);
-        versions.load (preset, juce::dontSendNotification, before);
-        selection.clearLibraryRow();
-        instrument.selectSlot (row);
-    }
-    else
-    {
-        selection.chooseLibraryRow (row);
-        versions.load (preset, juce::sendNotificationSync, before);
-    }
-}
-
-void EditorSession::restoreSelection (const SoundHistory::Snapshot& s)
-{
-    // Only a row that still holds the version the sound came from: the
-    // library may have changed since, and then nothing is selected.
-    const auto holdsStored = [&s] (const BXVandoriumLibrary& library, int row)
-    {
-        return s.stored != nullptr && row >= 0 && row < (int) library.presets.size() && library.presets[(size_t) row] == *s.stored;
-    };
-
-    selection.restoreLibraryRow (holdsStored (getLibrary(), s.libraryRow) ? s.libraryRow : -1);
-
-    // The instrument goes back to that slot first; the sound is sent after.
-    if (s.deviceSlot != selection.getSlot() && holdsStored (getBank(), s.deviceSlot))
-        instrument.selectSlot (s.deviceSlot);
+                    { choices.choose (list, row); });
 }
 
 void EditorSession::presetDropped (PresetList source, int sourceRow, PresetList target, int targetRow)
@@ -185,52 +135,4 @@ void EditorSession::showStartUpNotices()
         services.dialogs.showNotice (notice->title, notice->text);
 
     startUpNotices.clear();
-}
-
-juce::String EditorSession::quitQuestion() const
-{
-    const auto& unsaved = commands.getUnsavedPreset();
-
-    if (! unsaved.has_value())
-        return {};
-
-    // Saved under the name typed for it: the sound is the same otherwise.
-    auto asEdited = *unsaved;
-    asEdited.name = getPreset().name;
-
-    if (asEdited != getPreset())
-        return {};
-
-    return SessionTexts::unsavedPresetWouldBeLost (unsaved->name, commands.getUnsavedReason());
-}
-
-void EditorSession::askToQuit (std::function<void()> quitNow)
-{
-    // A preset whose save failed is only here: closing would lose it.
-    if (const auto question = quitQuestion(); question.isNotEmpty())
-    {
-        services.dialogs.confirm (question, guard ([quitNow] (bool yes)
-                                                   {
-                                                       if (yes)
-                                                           quitNow(); }));
-        return;
-    }
-
-    if (! isModified())
-    {
-        quitNow();
-        return;
-    }
-
-    const juce::StringArray buttons (SessionTexts::quitButtons, (int) std::size (SessionTexts::quitButtons));
-
-    services.dialogs.choose (SessionTexts::quitTitle, SessionTexts::unsavedChanges (getPreset().name), buttons, guard ([this, quitNow] (int choice)
-                                                                                                                       {
-                                                                                                                           if (choice == 1)
-                                                                                                                               quitNow();
-                                                                                                                           else if (choice == 0)
-                                                                                                                               queue.whenFree ([this, quitNow]
-                                                                                                                                               {
-                                                                                                                                                   versions.endCompareIfComparing();
-                                                                                                                                                   commands.savePresetToLibrary (getPreset(), quitNow); }); }));
 }

@@ -1,28 +1,22 @@
 #pragma once
 
-#include "CallbackGuard.h"
-#include "InstrumentQueue.h"
 #include "LinkNotices.h"
+#include "ListChoices.h"
 #include "PresetCommands.h"
-#include "PresetSelection.h"
-#include "Scheduler.h"
+#include "QuitQuestions.h"
 #include "SessionInstrument.h"
-#include "SessionListener.h"
 #include "SessionTexts.h"
-#include "SoundVersions.h"
 #include "StartUpLibrary.h"
-#include "UserDialogs.h"
-#include "device/DeviceLink.h"
-#include "model/EditorSettings.h"
 
 #include <juce_events/juce_events.h>
 
 /** The editor's data and what the user does with it, without a window: the
-    façade the windows call. Each job is a part of its own: the current
-    sound and its versions (SoundVersions), the current library and the
-    selection (PresetSelection), the instrument (SessionInstrument, with the
-    link's notices in LinkNotices), the commands held while the instrument
-    is busy (InstrumentQueue) and the preset commands (PresetCommands).
+    façade the windows call. Each job is a part of its own: the sound and
+    its versions (SoundVersions), the current library and the selection
+    (PresetSelection, ListChoices), the instrument (SessionInstrument, its
+    link's notices in LinkNotices), the commands held while it is busy
+    (InstrumentQueue), the preset commands (PresetCommands) and the
+    questions before quitting (QuitQuestions).
 
     Every change of the sound comes through here, goes to the instrument,
     and is told to every subscribed window. Everything runs on the message thread.
@@ -139,13 +133,10 @@ public:
     /** The question before the editor quits while a preset whose save
         failed is only in the editor, or empty when nothing would be lost.
     */
-    juce::String quitQuestion() const;
+    juce::String quitQuestion() const { return quitQuestions.unsavedPresetQuestion(); }
 
-    /** Quitting, as the user asked: runs quitNow at once when nothing would
-        be lost; otherwise asks first. With "EDITED" showing the user may
-        save the sound (quitting once it is saved), quit without saving or cancel.
-    */
-    void askToQuit (std::function<void()> quitNow);
+    /** Quitting, as the user asked: at once when nothing would be lost, otherwise once they said so. */
+    void askToQuit (std::function<void()> quitNow) { quitQuestions.askToQuit (std::move (quitNow)); }
 
     //==============================================================================
     /** Sends a library as the instrument's bank; the selected slot then plays its new sound. */
@@ -201,25 +192,20 @@ public:
 private:
     void timerCallback() override { timerTick(); }
 
-    /** Shows and plays a row of a list, ending a comparison first. */
-    void selectPreset (PresetList list, int row);
-
-    /** An undone load selects again the rows its sound came from, where they still hold it. */
-    void restoreSelection (const SoundHistory::Snapshot& snapshot);
-
     Services services;
     SessionListeners listeners;
     DeviceLink link;
     PresetSelection selection { services.settings, listeners };
     InstrumentQueue queue { listeners };
     SoundVersions versions { link.getSender(), services.scheduler, selection, listeners, [this] (const SoundHistory::Snapshot& s)
-                             { restoreSelection (s); } };
+                             { choices.restore (s); } };
     SessionInstrument instrument { { link, services.dialogs, services.scheduler, queue, selection, versions, listeners }, [this] (int slot)
-                                   { selectPreset (PresetList::device, slot); } };
+                                   { choices.choose (PresetList::device, slot); } };
     LinkNotices linkNotices { link, services.dialogs, selection, listeners };
     PresetCommands commands { { selection, versions, instrument, queue, services.dialogs, services.scheduler, listeners } };
+    ListChoices choices { selection, versions, instrument };
+    QuitQuestions quitQuestions { versions, commands, queue, services.dialogs };
     std::vector<StartUpLibrary::Notice> startUpNotices;
-    CallbackGuard guard;
 
     // A window that may outlive the session (a dialog deleted later) can tell.
     JUCE_DECLARE_WEAK_REFERENCEABLE (EditorSession)
