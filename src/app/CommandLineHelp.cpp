@@ -1,6 +1,7 @@
 #include "CommandLineHelp.h"
 
 #include "model/AppFolders.h"
+#include "model/BankDump.h"
 #include "model/BuildInfo.h"
 #include "model/EditorSettings.h"
 
@@ -19,7 +20,7 @@ juce::String helpText()
     return "Usage: vandorium-editor [--demo]\n"
            "\n"
            "Shapes the sound of a Vandorium connected over USB, keeps a copy of its\n"
-           "32 presets in step with it, and keeps your sounds in libraries.\n"
+           + juce::String (BankDump::numSlots) + " presets in step with it, and keeps your sounds in libraries.\n"
            "\n"
            "  --demo       work with a simulated instrument; settings and libraries go\n"
            "               to a temporary folder that is removed when the editor ends\n"

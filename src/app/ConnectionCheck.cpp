@@ -1,5 +1,7 @@
 #include "ConnectionCheck.h"
 
+#include "session/EditorSession.h"
+
 ConnectionCheck::ConnectionCheck (ConnectionCheckTarget& t, UserDialogs& d, Scheduler& s)
     : target (t)
     , dialogs (d)
@@ -47,7 +49,7 @@ void ConnectionCheck::retry()
                                                                           return;
                                                                       }
 
-                                                                      dialogs.showNotice ("ALERT !", ConnectionCheckText::connected);
+                                                                      dialogs.showNotice ("ALERT !", EditorSession::connectedText);
                                                                       finish(); }));
 }
 

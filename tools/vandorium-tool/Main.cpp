@@ -3,28 +3,39 @@
 #include "Commands.h"
 #include "ToolSupport.h"
 
+#include "model/BankDump.h"
+#include "model/BankDumpFile.h"
+#include "model/XmlFile.h"
 #include "platform/ConsoleProgram.h"
+#include "platform/SafeFileReader.h"
 
 #include <juce_core/juce_core.h>
 
 #include <iostream>
 #include <map>
+#include <string>
 
 namespace
 {
-const char* const generalHelp =
+// The numbers the help gives are the editor's own limits.
+const std::string slots = std::to_string (BankDump::numSlots);
+const std::string libraryLimit = describeSize (XmlFile::maxFileBytes).toStdString();
+const std::string bankFileLimit = describeSize (BankDumpFile::maxFileBytes).toStdString();
+const std::string depthLimit = std::to_string (XmlFile::maxDepth);
+
+const std::string generalHelp =
     "usage: vandorium-tool COMMAND ARGUMENTS\n"
     "\n"
     "commands:\n"
     "  list FILE [--json]         print the presets of a library file or a bank dump file\n"
-    "  to-syx LIBRARY OUT         write the library's first 32 presets as a bank dump .syx file\n"
-    "  from-syx IN OUT [--force]  write the 32 presets of a bank dump as a library file\n"
+    "  to-syx LIBRARY OUT         write the library's first " + slots + " presets as a bank dump .syx file\n"
+    "  from-syx IN OUT [--force]  write the " + slots + " presets of a bank dump as a library file\n"
     "  check FILE                 validate a library file and report what it skips\n"
     "  check --repair FILE        rewrite a damaged library file with what it still holds\n"
     "\n"
     "'vandorium-tool COMMAND --help' describes one command.\n";
 
-const std::map<std::string, const char*> commandHelp {
+const std::map<std::string, std::string> commandHelp {
     { "list",
       "usage: vandorium-tool list FILE [--json]\n"
       "Prints the presets of a library file (.vandorium) or of a bank dump file\n"
@@ -37,7 +48,7 @@ const std::map<std::string, const char*> commandHelp {
       "2 the file cannot be read.\n" },
     { "to-syx",
       "usage: vandorium-tool to-syx LIBRARY OUT\n"
-      "Writes the bank dump of the library's first 32 presets to OUT as a standard\n"
+      "Writes the bank dump of the library's first " + slots + " presets to OUT as a standard\n"
       "SysEx file (F0 ... F7). Missing slots n are filled with default presets\n"
       "named \"PRESET n\". OUT must not be the library file by any path (a link\n"
       "to it, a second hard link).\n"
@@ -46,22 +57,22 @@ const std::map<std::string, const char*> commandHelp {
       "cannot be read or OUT cannot be written, 64 OUT is the library file.\n" },
     { "from-syx",
       "usage: vandorium-tool from-syx IN OUT [--force]\n"
-      "Reads a bank dump (framed with F0/F7 or bare) and writes its 32 presets as\n"
+      "Reads a bank dump (framed with F0/F7 or bare) and writes its " + slots + " presets as\n"
       "the library file OUT; the library is named after OUT's file name. A damaged\n"
       "dump (a byte missing, bytes or values no bank dump holds) is refused with\n"
       "the reason. An existing OUT is kept: the command refuses it, unless --force\n"
       "is given; then the old file is first copied to OUT.bak (or OUT2.bak, ...\n"
       "when that name is taken). OUT must not be IN by any path.\n"
-      "Exit status: 0 written, 1 the dump is too short for 32 presets,\n"
+      "Exit status: 0 written, 1 the dump is too short for " + slots + " presets,\n"
       "2 IN cannot be read, is no bank dump or a damaged one, OUT exists\n"
       "(without --force) or cannot be written, 64 OUT is IN.\n" },
     { "check",
       "usage: vandorium-tool check [--repair] FILE\n"
       "Validates a library file and reports, for every element, what was skipped\n"
       "and why, and how many names held bytes that are not UTF-8 (shown as \"?\").\n"
-      "A file is refused when it is not a regular file, is larger than 32 MiB\n"
-      "(1 MiB for a bank dump),\n"
-      "nests elements more than 64 levels deep or is not well-formed XML.\n"
+      "A file is refused when it is not a regular file, is larger than " + libraryLimit + "\n"
+      "(" + bankFileLimit + " for a bank dump),\n"
+      "nests elements more than " + depthLimit + " levels deep or is not well-formed XML.\n"
       "--repair writes FILE back as a clean library holding every preset that\n"
       "can still be read, even from a file that breaks off or turns malformed\n"
       "part-way; the original is kept as FILE.bak. A damaged file without one\n"
