@@ -34,9 +34,7 @@ TEST (StatusLine, EachCommandThatSucceedsSaysSoAndAFailureSaysNothing)
 
     rig.session->sendLibraryToDevice (rig.session->getLibrary());
 
-    EXPECT_EQ (rig.events.words.joinIntoString ("|"), juce::StringArray ({ "Saved BRIGHT in MINE as preset 04", "Deleted SOUND 2 from MINE", "Stored PRESET 5 in slot 05 of the Vandorium",
-                                                                           "Sending MINE to the Vandorium ...", "Sent MINE to the Vandorium" })
-                                                          .joinIntoString ("|"));
+    EXPECT_EQ (rig.events.words.joinIntoString ("|"), juce::StringArray ({ "Saved BRIGHT in MINE as preset 04", "Deleted SOUND 2 from MINE", "Stored PRESET 5 in slot 05 of the Vandorium", "Sending MINE to the Vandorium ...", "Sent MINE to the Vandorium" }).joinIntoString ("|"));
 
     // Refused or cancelled: no word.
     rig.events.words.clear();

@@ -2,13 +2,13 @@
 // Layering.GuiFreeCoreRefusesGuiModules, which expects the build to stop
 // here. It includes that layer's headers first, as a file of the layer would.
 #if defined(VANDORIUM_PROBED_LAYER_platform)
-    #include "platform/SafeFileReader.h"
+#include "platform/SafeFileReader.h"
 #elif defined(VANDORIUM_PROBED_LAYER_model)
-    #include "model/BXVandoriumLibrary.h"
+#include "model/BXVandoriumLibrary.h"
 #elif defined(VANDORIUM_PROBED_LAYER_device)
-    #include "device/DeviceLink.h"
+#include "device/DeviceLink.h"
 #else
-    #include "session/EditorSession.h"
+#include "session/EditorSession.h"
 #endif
 
 #include <juce_gui_basics/juce_gui_basics.h>
