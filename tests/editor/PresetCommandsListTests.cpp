@@ -1,7 +1,6 @@
 // The preset commands as the window's lists and name display show them, and
 // the drops between the lists.
 
-#include "model/BankDump.h"
 #include "support/EditorTestRig.h"
 #include "support/PresetCommandsRig.h"
 

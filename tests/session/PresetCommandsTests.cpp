@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 using CommandsRig = PresetCommandsRig<SessionTestRig>;
