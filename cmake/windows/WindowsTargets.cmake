@@ -21,7 +21,7 @@ list (FILTER VANDORIUM_WINDOWS_TEST_SOURCES EXCLUDE REGEX "/tests/tools/(XCloseW
 list (FILTER VANDORIUM_WINDOWS_TEST_SOURCES EXCLUDE REGEX "/${VANDORIUM_OTHER_PLATFORMS}[A-Za-z]*\\.cpp$")
 
 add_executable (vandorium-save-loop tests/tools/SaveLoop.cpp)
-vandorium_executable (vandorium-save-loop)
+vandorium_executable (vandorium-save-loop vandorium_session)
 
 add_executable (vandorium-windows-tests ${VANDORIUM_WINDOWS_TEST_SOURCES})
 set_target_properties (vandorium-windows-tests PROPERTIES OUTPUT_NAME vandorium-tests)

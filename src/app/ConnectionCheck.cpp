@@ -1,5 +1,7 @@
 #include "ConnectionCheck.h"
 
+#include "session/EditorSession.h"
+
 ConnectionCheck::ConnectionCheck (ConnectionCheckTarget& t, UserDialogs& d, Scheduler& s)
     : target (t)
     , dialogs (d)
@@ -28,7 +30,7 @@ void ConnectionCheck::ask()
             finish();
     };
 
-    dialogs.choose ("ALERT !", ConnectionCheckText::notConnected, { "Use the Editor", "Retry" }, guard (answered));
+    dialogs.choose (SessionTexts::alertTitle, ConnectionCheckText::notConnected, { "Use the Editor", "Retry" }, guard (answered));
 }
 
 void ConnectionCheck::retry()
@@ -47,7 +49,7 @@ void ConnectionCheck::retry()
                                                                           return;
                                                                       }
 
-                                                                      dialogs.showNotice ("ALERT !", ConnectionCheckText::connected);
+                                                                      dialogs.showNotice (SessionTexts::alertTitle, SessionTexts::connected);
                                                                       finish(); }));
 }
 

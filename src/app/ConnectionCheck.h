@@ -45,6 +45,5 @@ namespace ConnectionCheckText
 constexpr const char* notConnected =
     "The Vandorium is not connected to this computer.\n\nCheck the USB cable connection between the computer and the Vandorium\n"
     "and make sure the Vandorium is powered ON, then click on \"Retry\", or use\nthe editor without Vandorium's connection.";
-constexpr const char* connected = "The editor is now connected to the Vandorium.";
 constexpr int retryWaitMs = 500;
 } // namespace ConnectionCheckText

@@ -6,6 +6,7 @@
 #include "StartupTrace.h"
 #include "appearance/RepaintFallback.h"
 #include "appearance/ResourceLoader.h"
+#include "appearance/UiScale.h"
 #include "appearance/WindowActivation.h"
 #include "dialogs/JuceUserDialogs.h"
 #include "librarymanager/LibraryManagerDialog.h"
@@ -16,8 +17,6 @@
 
 namespace
 {
-constexpr int mainMenuBarHeight = 24;
-
 /** The start-up check's view of the main component. */
 struct MainComponentConnection final : public ConnectionCheckTarget
 {
@@ -162,7 +161,7 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
 
     // Here the native title bar and frame lie outside the window's bounds,
     // so the window is the content plus the menu bar: the whole design shows.
-    setMenuBar (menuBar.get(), mainMenuBarHeight);
+    setMenuBar (menuBar.get(), ::menuBarHeight);
 
     // The shortcuts also when the keyboard is on the window itself (after a
     // dialog closed, before anything inside was clicked).

@@ -39,7 +39,6 @@ public:
     const juce::Image& knobImageFor (const juce::Slider&) const noexcept;
 
     const juce::Image& getKnobImage() const noexcept { return knobImage; }
-    int getFrameCount() const noexcept { return frameCount; }
 
     /** The frame a rotary slider at this proportion shows. */
     int frameForPosition (float proportion) const noexcept;

@@ -107,8 +107,6 @@ public:
     /** Starts the monitor once the start-up's connection check is over. */
     void releaseMonitor();
 
-    int getSyncElapsedMs() const noexcept { return syncElapsedMs.load(); }
-
     /** Puts the monitor in any state at once, for the fuzz targets that feed
         replies to every state; the editor moves only through advanceSync.
     */

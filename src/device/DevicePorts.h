@@ -44,8 +44,6 @@ public:
     int getNumOpenInputs() const;
     int getNumOpenOutputs() const;
 
-    MidiPortBackend& getBackend() noexcept { return backend; }
-
     /** True exactly when the last openDevicePorts left an input and an
         output open, until the connection monitor notices a loss.
     */

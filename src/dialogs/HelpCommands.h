@@ -58,7 +58,6 @@ public:
     void openManual (const juce::String& fileName);
 
     bool isSettingsDialogOpen() const noexcept { return settingsDialogOpen; }
-    SettingsSwitches& getSwitches() noexcept { return switches; }
 
 private:
     void open (const juce::String& fileOrAddress, const juce::String& what);

@@ -1,7 +1,6 @@
 #include "BXVandoriumLibrary.h"
 
 #include "Base64.h"
-#include "EditorSettings.h"
 #include "SafeFileWriter.h"
 #include "Utf8Text.h"
 #include "XmlFile.h"
@@ -256,12 +255,6 @@ std::string BXVandoriumLibrary::toFileBytes() const
     return text;
 }
 
-bool BXVandoriumLibrary::writeFileBytes (juce::OutputStream& out) const
-{
-    const auto bytes = toFileBytes();
-    return out.write (bytes.data(), bytes.size());
-}
-
 //==============================================================================
 void BXVandoriumLibrary::sanitiseName (juce::String& candidate)
 {
@@ -279,22 +272,12 @@ void BXVandoriumLibrary::sanitiseName (juce::String& candidate)
 
 bool BXVandoriumLibrary::isNameAvailable (juce::String& candidate, const juce::String& libraryFolder)
 {
-    for (auto reserved : { "all", "editor factory", "vandorium factory" })
+    for (auto reserved : LibraryNames::reserved)
         if (candidate.equalsIgnoreCase (reserved))
             return false;
 
     sanitiseName (candidate);
     return ! fileForPath (libraryFolder + candidate + fileExtension).exists();
-}
-
-bool BXVandoriumLibrary::isNameAvailable (juce::String& candidate)
-{
-    return isNameAvailable (candidate, EditorSettings::getInstance().libraryFolder);
-}
-
-bool BXVandoriumLibrary::setName (juce::String& newName)
-{
-    return setName (newName, EditorSettings::getInstance().libraryFolder);
 }
 
 bool BXVandoriumLibrary::appendPresetsOf (const BXVandoriumLibrary& other)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BXVandoriumPreset.h"
+#include "LibraryNames.h"
 
 #include <juce_core/juce_core.h>
 
@@ -115,10 +116,9 @@ public:
     */
     int getKeptElementCount() const noexcept { return (int) keptElements.size(); }
 
-    /** Why the file could not be read as a library when it was loaded
-        (none, or missing for a file not made yet), and in words.
+    /** Why the file could not be read as a library when it was loaded, in
+        words.
     */
-    LoadReport::FileProblem getFileProblem() const noexcept { return fileProblem; }
     const juce::String& getFileProblemText() const noexcept { return fileProblemText; }
 
     /** Whether the file was there but could not be read as a library. */
@@ -130,17 +130,11 @@ public:
     /** The same text as the UTF-8 bytes of the file. */
     std::string toFileBytes() const;
 
-    /** Streams the file's bytes; false when the stream refused them. */
-    bool writeFileBytes (juce::OutputStream& out) const;
-
     /** Renames the library and its file inside the given library folder; the
         caller's string is sanitised in place. Returns false when the new file
         could not be written.
     */
     bool setName (juce::String& newName, const juce::String& libraryFolder);
-
-    /** The same, inside the settings' library folder. */
-    bool setName (juce::String& newName);
 
     /** Appends copies of all presets of another library, then saves. */
     bool appendPresetsOf (const BXVandoriumLibrary& other);
@@ -154,9 +148,6 @@ public:
         folder; the caller's string is sanitised in place.
     */
     static bool isNameAvailable (juce::String& candidate, const juce::String& libraryFolder);
-
-    /** The same, for the settings' library folder. */
-    static bool isNameAvailable (juce::String& candidate);
 
     /** The nine characters that file names cannot hold become "_", and so do
         a colon and control characters, which Windows file names cannot hold.
@@ -172,7 +163,7 @@ public:
     //==============================================================================
     bool isVirtual = true;
     bool isFactory = false;
-    juce::String name { "ALL" };
+    juce::String name { LibraryNames::all };
     juce::String filePath;
     std::vector<BXVandoriumPreset> presets;
 

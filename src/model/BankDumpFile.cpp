@@ -68,7 +68,7 @@ ReadResult decode (const void* data, size_t size, const juce::String& fileName)
     auto decoded = BankDump::decode (body, bodySize);
 
     if (decoded.cutShort)
-        return { {}, fileName + " is cut short: it cannot hold 32 presets.\n(It has " + juce::String ((juce::int64) size) + " bytes; a bank dump has " + juce::String (BankDump::payloadSize + 2) + ".)", true };
+        return { {}, fileName + " is cut short: it cannot hold " + juce::String (BankDump::numSlots) + " presets.\n(It has " + juce::String ((juce::int64) size) + " bytes; a bank dump has " + juce::String (BankDump::payloadSize + 2) + ".)", true };
 
     if (! decoded.ok())
         return { {}, fileName + " is a damaged bank file.\n(" + decoded.problem.substring (0, 1).toUpperCase() + decoded.problem.substring (1) + ".)", false };

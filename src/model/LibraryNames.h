@@ -14,6 +14,12 @@ constexpr const char* editorFactory = "EDITOR FACTORY";
 constexpr const char* instrumentFactory = "VANDORIUM FACTORY";
 constexpr const char* factories[] = { editorFactory, instrumentFactory };
 
+/** The row of the library manager that shows every library's presets. */
+constexpr const char* all = "ALL";
+
+/** The names no user library can take, in any capitals. */
+constexpr const char* reserved[] = { all, editorFactory, instrumentFactory };
+
 /** The user library a first start makes from the editor's factory library,
     and the one that stands in when the current library is gone.
 */

@@ -21,7 +21,7 @@ PresetTextResult parsePresetText (const juce::String& text)
             preset.name = line.substring (1, line.length() - 1).trim();
 
             if (preset.name.length() > BXVandoriumPreset::maxNameLength)
-                result.errors.add (where + "the name " + preset.name + " is longer than 13 characters");
+                result.errors.add (where + "the name " + preset.name + " is longer than " + juce::String (BXVandoriumPreset::maxNameLength) + " characters");
 
             result.presets.push_back (preset);
             continue;

@@ -224,8 +224,8 @@ LibraryCatalogue::Outcome LibraryCatalogue::renameLibrary (int row, juce::String
 
     name = name.trim();
 
-    if (name.toLowerCase() == "all")
-        return nameRefused ("You can't use 'ALL' as library name", row);
+    if (name.equalsIgnoreCase (LibraryNames::all))
+        return nameRefused ("You can't use '" + juce::String (LibraryNames::all) + "' as library name", row);
 
     if (const auto refusal = LibraryNaming::refusal (name); refusal.isNotEmpty())
         return nameRefused (refusal, row);

@@ -147,7 +147,6 @@ public:
     */
     static juce::String bankFileQuestion (const BXVandoriumLibrary& library);
 
-    static constexpr const char* allName = "ALL";
     static constexpr const char* defaultLibraryName = LibraryNames::defaultLibrary;
 
 private:

@@ -1,7 +1,15 @@
-// Compiled as the GUI-free core's own sources are, by the test
+// Compiled as the sources of one layer of the GUI-free core are, by the test
 // Layering.GuiFreeCoreRefusesGuiModules, which expects the build to stop
-// here. It includes the core's headers first, as a file of src/session would.
+// here. It includes that layer's headers first, as a file of the layer would.
+#if defined(VANDORIUM_PROBED_LAYER_platform)
+#include "platform/SafeFileReader.h"
+#elif defined(VANDORIUM_PROBED_LAYER_model)
+#include "model/BXVandoriumLibrary.h"
+#elif defined(VANDORIUM_PROBED_LAYER_device)
+#include "device/DeviceLink.h"
+#else
 #include "session/EditorSession.h"
+#endif
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

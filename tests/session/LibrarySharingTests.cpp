@@ -6,7 +6,7 @@
 #include "model/SafeFileWriter.h"
 #include "model/BankDump.h"
 #include "support/BuiltFiles.h"
-#include "support/EditorTestRig.h"
+#include "support/SessionTestRig.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -182,12 +182,12 @@ TEST (LibrarySharing, TwoEditorProcessesKeepEveryPresetTheySave)
 
 TEST (LibrarySharing, TheCompanionWritingBetweenTwoSavesLosesNothing)
 {
-    EditorTestRig rig;
-    rig.useLibrary ("DEFAULT", EditorTestRig::presetsNamed ("OLD ", 64));
+    SessionTestRig rig;
+    rig.useLibrary ("DEFAULT", SessionTestRig::presetsNamed ("OLD ", 64));
     const auto libraryFile = juce::File (rig.settings.libraryFolder + "DEFAULT.vandorium");
 
     // Another program replaces the library with a bank of 32 while the editor shows it.
-    const auto bank = encodeBankDump (EditorTestRig::presetsNamed ("BANK ", 32));
+    const auto bank = encodeBankDump (SessionTestRig::presetsNamed ("BANK ", 32));
     const auto bankFile = rig.temp.getRoot().getChildFile ("bank.syx");
     ASSERT_TRUE (bankFile.replaceWithData (bank.getData(), bank.getSize()));
 
@@ -205,7 +205,7 @@ TEST (LibrarySharing, TheCompanionWritingBetweenTwoSavesLosesNothing)
     EXPECT_EQ (onDisk.presets[31].name, "BANK 32");
     EXPECT_EQ (onDisk.presets[32].name, "NEW ONE");
 
-    // The window's list shows what the file holds, the new preset selected.
+    // The library the lists show is what the file holds, the new preset selected.
     EXPECT_EQ (rig.session->getLibrary().presets.size(), 33u);
     EXPECT_EQ (rig.session->getSelectedRow (EditorSession::PresetList::library), 32);
 }

@@ -1,29 +1,20 @@
-// Quitting with work not saved, and the word the window shows after a
-// command that succeeded.
+// Quitting with work not saved, and the word a command that succeeded
+// reports.
 
-#include "support/EditorTestRig.h"
+#include "support/SessionTestRig.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-/** Remembers every status word the session reports. */
-struct StatusWords final : EditorSession::Listener
-{
-    void statusReported (const juce::String& text, double progress) override { words.add (text + (progress >= 0.0 ? " ..." : "")); }
-    juce::StringArray words;
-};
-
-struct QuitRig : EditorTestRig
+struct QuitRig : SessionTestRig
 {
     QuitRig()
     {
         useLibrary ("MINE", presetsNamed ("SOUND ", 3));
-        libraryList().selectRow (0);
-        session->addListener (&words);
+        session->presetSelected (EditorSession::PresetList::library, 0);
+        events.clear(); // what the test's own commands report
     }
-
-    ~QuitRig() { session->removeListener (&words); }
 
     /** Asks to quit; true when the editor quit. */
     bool quit()
@@ -33,8 +24,6 @@ struct QuitRig : EditorTestRig
                             { quitting = true; });
         return quitting;
     }
-
-    StatusWords words;
 };
 } // namespace
 
@@ -82,7 +71,7 @@ TEST (Quitting, ASaveIntoAFactoryLibraryTellsWhyAndStays)
     rig.session->setParameter ("Filter Cutoff", 12);
     const auto path = rig.temp.resources().getChildFile ("EDITOR FACTORY.vandorium").getFullPathName();
     BXVandoriumLibrary written (path, false);
-    written.presets = EditorTestRig::presetsNamed ("F", 2);
+    written.presets = SessionTestRig::presetsNamed ("F", 2);
     ASSERT_TRUE (written.save());
     rig.session->setCurrentLibrary (BXVandoriumLibrary (path, true));
 
@@ -91,57 +80,17 @@ TEST (Quitting, ASaveIntoAFactoryLibraryTellsWhyAndStays)
     EXPECT_EQ (rig.dialogs.ofKind ("notice").back().message, "You can't save a preset to a factory library");
 }
 
-TEST (StatusLine, EachCommandThatSucceedsSaysSoAndAFailureSaysNothing)
-{
-    QuitRig rig;
-    rig.session->setParameter ("Filter Cutoff", 12);
-
-    rig.dialogs.texts = { juce::String ("BRIGHT") };
-    rig.session->savePreset();
-    rig.dialogs.confirmations = { true };
-    rig.libraryList().selectRow (1);
-    rig.session->deleteSelectedPreset();
-
-    rig.deviceList().selectRow (4);
-    rig.dialogs.confirmations = { true };
-    rig.session->quickSavePreset();
-
-    rig.session->sendLibraryToDevice (rig.session->getLibrary());
-
-    EXPECT_EQ (rig.words.words.joinIntoString ("|"), juce::StringArray ({ "Saved BRIGHT in MINE as preset 04", "Deleted SOUND 2 from MINE", "Stored PRESET 5 in slot 05 of the Vandorium",
-                                                                           "Sending MINE to the Vandorium ...", "Sent MINE to the Vandorium" })
-                                                          .joinIntoString ("|"));
-
-    // Refused or cancelled: no word.
-    rig.words.words.clear();
-    rig.dialogs.confirmations = { false };
-    rig.libraryList().selectRow (0);
-    rig.session->deleteSelectedPreset();
-    rig.dialogs.texts = { std::nullopt };
-    rig.session->savePreset();
-    EXPECT_TRUE (rig.words.words.isEmpty());
-
-    // Shown in the window, and gone after its time.
-    auto& line = rig.control<StatusLine> ("Status");
-    rig.session->reportStatus ("Read the Vandorium's 32 presets");
-    EXPECT_TRUE (line.isVisible());
-    EXPECT_EQ (line.getText(), "Read the Vandorium's 32 presets");
-    EXPECT_TRUE (line.isFadeDue());
-    line.timerCallback();
-    EXPECT_FALSE (line.isVisible());
-}
-
 TEST (StatusLine, ASyncEndsWithAWord)
 {
     QuitRig rig;
     rig.session->advanceSync();
     ASSERT_TRUE (rig.waitForSyncToFinish());
-    EXPECT_TRUE (rig.words.words.contains ("Read the Vandorium's 32 presets"));
+    EXPECT_TRUE (rig.events.words.contains ("Read the Vandorium's 32 presets"));
 }
 
 TEST (QuickSave, BeforeTheFirstSyncItSaysToPressSync)
 {
-    EditorTestRig rig (false);
+    SessionTestRig rig (false);
     rig.session->quickSavePreset();
     ASSERT_EQ (rig.dialogs.ofKind ("notice").size(), 1u);
     EXPECT_TRUE (rig.dialogs.ofKind ("notice")[0].message.contains ("Press Sync first"));

@@ -3,7 +3,7 @@
 #include "session/LibraryCatalogue.h"
 #include "session/StartUpLibrary.h"
 #include "support/BuiltFiles.h"
-#include "support/EditorTestRig.h"
+#include "support/SessionTestRig.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +98,7 @@ TEST (StartUpLibrary, UnusableLibrariesAndFoldersAreNamedWithTheirReason)
 
 TEST (StartUpLibrary, AnUnreadableCurrentLibraryIsNeverSavedOver)
 {
-    EditorTestRig rig;
+    SessionTestRig rig;
     const juce::File file (rig.settings.libraryFolder + "BROKEN.vandorium");
     const auto garbage = juce::String::repeatedString ("\x01garbage", 100000);
     file.replaceWithText (garbage);
@@ -145,8 +145,8 @@ TEST (StartUpLibrary, ALibraryDeletedByAKilledEditorComesBack)
 
 TEST (StartUpLibrary, TheRememberedNameFollowsARenameAtOnce)
 {
-    EditorTestRig rig;
-    rig.useLibrary ("OLD NAME", EditorTestRig::presetsNamed ("P", 2));
+    SessionTestRig rig;
+    rig.useLibrary ("OLD NAME", SessionTestRig::presetsNamed ("P", 2));
 
     LibraryCatalogue catalogue (rig.settings.libraryFolder, rig.settings.getResourceFolder());
     catalogue.onRenamed = [&rig] (const juce::String& oldName, const juce::String& newName)

@@ -3,72 +3,91 @@
 #include "Commands.h"
 #include "ToolSupport.h"
 
+#include "model/BankDump.h"
+#include "model/BankDumpFile.h"
+#include "model/XmlFile.h"
 #include "platform/ConsoleProgram.h"
+#include "platform/SafeFileReader.h"
 
 #include <juce_core/juce_core.h>
 
 #include <iostream>
 #include <map>
+#include <string>
 
 namespace
 {
-const char* const generalHelp =
+/** The help with the editor's own numbers in place of {slots} (a bank's
+    presets), {libraryLimit}, {bankFileLimit} (the largest files read) and
+    {depthLimit} (the deepest nesting read).
+*/
+std::string withNumbers (const char* help)
+{
+    return juce::String (help)
+        .replace ("{slots}", juce::String (BankDump::numSlots))
+        .replace ("{libraryLimit}", describeSize (XmlFile::maxFileBytes))
+        .replace ("{bankFileLimit}", describeSize (BankDumpFile::maxFileBytes))
+        .replace ("{depthLimit}", juce::String (XmlFile::maxDepth))
+        .toStdString();
+}
+
+const std::string generalHelp = withNumbers (
     "usage: vandorium-tool COMMAND ARGUMENTS\n"
     "\n"
     "commands:\n"
     "  list FILE [--json]         print the presets of a library file or a bank dump file\n"
-    "  to-syx LIBRARY OUT         write the library's first 32 presets as a bank dump .syx file\n"
-    "  from-syx IN OUT [--force]  write the 32 presets of a bank dump as a library file\n"
+    "  to-syx LIBRARY OUT         write the library's first {slots} presets as a bank dump .syx file\n"
+    "  from-syx IN OUT [--force]  write the {slots} presets of a bank dump as a library file\n"
     "  check FILE                 validate a library file and report what it skips\n"
     "  check --repair FILE        rewrite a damaged library file with what it still holds\n"
     "\n"
-    "'vandorium-tool COMMAND --help' describes one command.\n";
+    "'vandorium-tool COMMAND --help' describes one command.\n");
 
-const std::map<std::string, const char*> commandHelp {
+const std::map<std::string, std::string> commandHelp {
     { "list",
-      "usage: vandorium-tool list FILE [--json]\n"
-      "Prints the presets of a library file (.vandorium) or of a bank dump file\n"
-      "(.syx framed with F0/F7, or a bare payload like devicePresets.syx), numbered\n"
-      "as the editor numbers them. --json prints every field of every preset.\n"
-      "A damaged bank dump (a byte missing, bytes or values no bank dump holds)\n"
-      "is refused with the reason.\n"
-      "Exit status: 0 listed, 1 listed, but elements of the library file were\n"
-      "skipped (standard error says how many; 'check' tells which),\n"
-      "2 the file cannot be read.\n" },
+      withNumbers ("usage: vandorium-tool list FILE [--json]\n"
+                   "Prints the presets of a library file (.vandorium) or of a bank dump file\n"
+                   "(.syx framed with F0/F7, or a bare payload like devicePresets.syx), numbered\n"
+                   "as the editor numbers them. --json prints every field of every preset.\n"
+                   "A damaged bank dump (a byte missing, bytes or values no bank dump holds)\n"
+                   "is refused with the reason.\n"
+                   "Exit status: 0 listed, 1 listed, but elements of the library file were\n"
+                   "skipped (standard error says how many; 'check' tells which),\n"
+                   "2 the file cannot be read.\n") },
     { "to-syx",
-      "usage: vandorium-tool to-syx LIBRARY OUT\n"
-      "Writes the bank dump of the library's first 32 presets to OUT as a standard\n"
-      "SysEx file (F0 ... F7). Missing slots n are filled with default presets\n"
-      "named \"PRESET n\". OUT must not be the library file by any path (a link\n"
-      "to it, a second hard link).\n"
-      "Exit status: 0 written, 1 written, but elements of the library file were\n"
-      "skipped (standard error says how many; 'check' tells which), 2 the library\n"
-      "cannot be read or OUT cannot be written, 64 OUT is the library file.\n" },
+      withNumbers ("usage: vandorium-tool to-syx LIBRARY OUT\n"
+                   "Writes the bank dump of the library's first {slots} presets to OUT as a standard\n"
+                   "SysEx file (F0 ... F7). Missing slots n are filled with default presets\n"
+                   "named \"PRESET n\". OUT must not be the library file by any path (a link\n"
+                   "to it, a second hard link).\n"
+                   "Exit status: 0 written, 1 written, but elements of the library file were\n"
+                   "skipped (standard error says how many; 'check' tells which), 2 the library\n"
+                   "cannot be read or OUT cannot be written, 64 OUT is the library file.\n") },
     { "from-syx",
-      "usage: vandorium-tool from-syx IN OUT [--force]\n"
-      "Reads a bank dump (framed with F0/F7 or bare) and writes its 32 presets as\n"
-      "the library file OUT; the library is named after OUT's file name. A damaged\n"
-      "dump (a byte missing, bytes or values no bank dump holds) is refused with\n"
-      "the reason. An existing OUT is kept: the command refuses it, unless --force\n"
-      "is given; then the old file is first copied to OUT.bak (or OUT2.bak, ...\n"
-      "when that name is taken). OUT must not be IN by any path.\n"
-      "Exit status: 0 written, 1 the dump is too short for 32 presets,\n"
-      "2 IN cannot be read, is no bank dump or a damaged one, OUT exists\n"
-      "(without --force) or cannot be written, 64 OUT is IN.\n" },
+      withNumbers ("usage: vandorium-tool from-syx IN OUT [--force]\n"
+                   "Reads a bank dump (framed with F0/F7 or bare) and writes its {slots} presets as\n"
+                   "the library file OUT; the library is named after OUT's file name. A damaged\n"
+                   "dump (a byte missing, bytes or values no bank dump holds) is refused with\n"
+                   "the reason. An existing OUT is kept: the command refuses it, unless --force\n"
+                   "is given; then the old file is first copied to OUT.bak (or OUT2.bak, ...\n"
+                   "when that name is taken). OUT must not be IN by any path.\n"
+                   "Exit status: 0 written, 1 the dump is too short for {slots} presets,\n"
+                   "2 IN cannot be read, is no bank dump or a damaged one, OUT exists\n"
+                   "(without --force) or cannot be written, 64 OUT is IN.\n") },
     { "check",
-      "usage: vandorium-tool check [--repair] FILE\n"
-      "Validates a library file and reports, for every element, what was skipped\n"
-      "and why, and how many names held bytes that are not UTF-8 (shown as \"?\").\n"
-      "A file is refused when it is not a regular file, is larger than 32 MiB\n"
-      "(1 MiB for a bank dump),\n"
-      "nests elements more than 64 levels deep or is not well-formed XML.\n"
-      "--repair writes FILE back as a clean library holding every preset that\n"
-      "can still be read, even from a file that breaks off or turns malformed\n"
-      "part-way; the original is kept as FILE.bak. A damaged file without one\n"
-      "intact preset is left as it is.\n"
-      "Exit status: 0 everything loaded (or repaired), 1 something was skipped,\n"
-      "2 the file cannot be read as a library (or nothing could be rescued, or\n"
-      "the repaired file cannot be written).\n" },
+      withNumbers ("usage: vandorium-tool check [--repair] FILE\n"
+                   "Validates a library file and reports, for every element, what was skipped\n"
+                   "and why, and how many names held bytes that are not UTF-8 (shown as \"?\").\n"
+                   "A file is refused when it is not a regular file, is larger than {libraryLimit}\n"
+                   "({bankFileLimit} for a bank dump),\n"
+                   "nests elements more than {depthLimit} levels deep or is not well-formed XML.\n"
+                   "--repair writes FILE back as a clean library holding every preset that\n"
+                   "can still be read, even from a file that breaks off or turns malformed\n"
+                   "part-way; the original is kept as FILE.bak. A damaged file without one\n"
+                   "intact preset is left as it is.\n"
+                   "Exit status: 0 everything loaded (or repaired), 1 something was skipped,\n"
+                   "2 the file cannot be read as a library (or nothing could be rescued, or\n"
+                   "the repaired file cannot be written).\n") },
 };
 } // namespace
 

@@ -1,4 +1,5 @@
-// Stands in for the framework's juce_gui_extra header in the GUI-free core (the data,
-// the instrument's link and the editor's session, and the companion tool):
-// that code must build and run without a window.
-#error "juce_gui_extra is a GUI module: the GUI-free core (src/model, src/device, src/session) cannot include it"
+// Stands in for the framework's juce_gui_extra header in the GUI-free core (the
+// platform seams, the data, the instrument's link and the editor's session,
+// the companion tool and their tests): that code must build and run without
+// a window.
+#error "juce_gui_extra is a GUI module: the GUI-free core (src/platform, src/model, src/device, src/session) cannot include it"
