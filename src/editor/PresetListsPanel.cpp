@@ -2,6 +2,7 @@
 
 #include "appearance/DesignLayout.h"
 #include "appearance/ProductPalette.h"
+#include "model/BankDump.h"
 
 namespace
 {
@@ -199,7 +200,7 @@ void PresetListsPanel::showBankOrigin()
         deviceList.setNote ({}, {});
 
     deviceList.setTooltip (unknown ? "The editor has not read the Vandorium's presets yet: press Sync"
-                                   : "The Vandorium's 32 presets: click one to select it on the instrument, drag it onto the library list to save it there");
+                                   : "The Vandorium's " + juce::String (BankDump::numSlots) + " presets: click one to select it on the instrument, drag it onto the library list to save it there");
 }
 
 void PresetListsPanel::libraryRowsChanged (int rowToSelect)

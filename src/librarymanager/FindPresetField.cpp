@@ -1,18 +1,15 @@
 #include "FindPresetField.h"
 
-#include "appearance/ResourceLoader.h"
-#include "appearance/UiScale.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "model/BXVandoriumPreset.h"
 
-FindPresetField::FindPresetField (juce::LookAndFeel& look)
+FindPresetField::FindPresetField (const DesignContext& design, juce::LookAndFeel& look)
     : juce::TextEditor ("Find Preset")
 {
-    const auto scale = getDialogScale();
     const auto dark = juce::Colour (VandoriumLookAndFeel::darkColour);
 
-    setFont (getResourceFont ("LCDFont", 18.0f));
-    setIndents (std::max (1, (int) (6.0f * scale)), 0);
+    setFont (design.lcd (18.0f));
+    setIndents (std::max (1, (int) (6.0f * design.scale)), 0);
     setJustification (juce::Justification::centredLeft);
     setInputRestrictions (BXVandoriumPreset::maxNameLength);
     setTextToShowWhenEmpty ("NAME", dark.withAlpha (0.4f));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/DesignContext.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -14,7 +15,7 @@ public:
     /** look: the lists' look, which draws the field in its own colours (the
         dialog's would fill it); it outlives the field.
     */
-    explicit FindPresetField (juce::LookAndFeel& look);
+    FindPresetField (const DesignContext& design, juce::LookAndFeel& look);
     ~FindPresetField() override;
 
     /** Escape pressed with no text to clear. */

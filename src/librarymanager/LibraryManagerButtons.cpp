@@ -1,12 +1,11 @@
 #include "LibraryManagerButtons.h"
 
-#include "appearance/ResourceLoader.h"
-#include "appearance/UiScale.h"
 
-LibraryManagerButtons::LibraryManagerButtons()
-    : image (getResourceImage ("Generic Button HD", "png"))
+LibraryManagerButtons::LibraryManagerButtons (const DesignContext& context)
+    : design (context)
+    , image (design.image ("Generic Button HD"))
 {
-    look.setKnobImage (getResourceFile ("Generic Button HD", "png"), 2);
+    look.setKnobImage (design.file ("Generic Button HD"), 2);
 }
 
 LibraryManagerButtons::~LibraryManagerButtons()
@@ -17,7 +16,6 @@ LibraryManagerButtons::~LibraryManagerButtons()
 
 void LibraryManagerButtons::add (const char* name, const char* captionName, const char* captionText, std::function<void()> run)
 {
-    const auto scale = getDialogScale();
     const auto none = juce::Colour (0x00000000);
 
     auto c = std::make_unique<Command>();
@@ -32,7 +30,7 @@ void LibraryManagerButtons::add (const char* name, const char* captionName, cons
 
     c->caption.setName (captionName);
     c->caption.setText (captionText, juce::dontSendNotification);
-    c->caption.setFont (getFuturaFont (14.0f * scale, true));
+    c->caption.setFont (design.futura (14.0f, true));
     c->caption.setJustificationType (juce::Justification::centred);
     c->caption.setColour (juce::Label::textColourId, juce::Colours::white);
     c->caption.setInterceptsMouseClicks (false, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/DesignContext.h"
 #include "appearance/VandoriumLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -14,7 +15,7 @@
 class LibraryManagerButtons final
 {
 public:
-    LibraryManagerButtons();
+    explicit LibraryManagerButtons (const DesignContext& design);
     ~LibraryManagerButtons();
 
     /** A button of that name under a caption; a click runs the command. */
@@ -39,6 +40,7 @@ private:
         juce::Label caption;
     };
 
+    const DesignContext design;
     juce::Image image;
     VandoriumLookAndFeel look; // before the buttons: it outlives them
     std::vector<std::unique_ptr<Command>> commands;

@@ -31,11 +31,11 @@ const CommandLayout commandLayouts[] = {
 };
 } // namespace
 
-LibraryManagerComponent::LibraryManagerComponent (EditorSession& s)
-    : session (s)
+LibraryManagerComponent::LibraryManagerComponent (EditorSession& s, const DesignContext& context)
+    : DesignPanel (context, { DesignLayout::LibraryManager::width, DesignLayout::LibraryManager::height }, "LIBRARY MANAGER")
+    , session (s)
 {
-    const auto scale = getDialogScale();
-    listLook.setKnobImage (getResourceFile ("Scrollbar Knob HD", "png"), 1);
+    listLook.setKnobImage (design.file ("Scrollbar Knob HD"), 1);
 
     for (const auto& layout : commandLayouts)
         buttons.add (layout.name, layout.captionName, layout.captionText, [this, run = layout.run]
@@ -47,7 +47,7 @@ LibraryManagerComponent::LibraryManagerComponent (EditorSession& s)
     for (auto* list : { &librariesList, &presetsList })
     {
         list->setColour (juce::ListBox::backgroundColourId, juce::Colour (0x00000000));
-        list->setRowHeight (std::max (1, (int) (20.0f * scale)));
+        list->setRowHeight (std::max (1, (int) (20.0f * design.scale)));
         list->getVerticalScrollBar().setLookAndFeel (&listLook);
         list->getVerticalScrollBar().setAutoHide (false);
     }
@@ -67,8 +67,7 @@ LibraryManagerComponent::LibraryManagerComponent (EditorSession& s)
     addChildComponent (statusLine);
     session.addListener (this);
 
-    background = getResourceDrawable ("LIBRARY MANAGER", "png");
-    setSize ((int) (DesignLayout::LibraryManager::width * scale), (int) (DesignLayout::LibraryManager::height * scale));
+    setDesignSize();
 
     // The library the window opens on is marked if damaged; the question
     // waits for the user's own choice, so it never stands before the window.
@@ -95,31 +94,18 @@ LibraryManagerComponent::~LibraryManagerComponent()
 }
 
 //==============================================================================
-void LibraryManagerComponent::paintOverChildren (juce::Graphics& g)
-{
-    FocusOutlines::paint (g, *this);
-}
-
 void LibraryManagerComponent::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
-    const auto scale = getDialogScale();
-
-    if (background != nullptr)
-        background->drawWithin (g, { 0.0f, 0.0f, DesignLayout::LibraryManager::width * scale, DesignLayout::LibraryManager::height * scale }, juce::RectanglePlacement::stretchToFit, 1.0f);
+    paintBackground (g);
 }
 
 void LibraryManagerComponent::resized()
 {
-    using namespace DesignLayout;
-    const auto scale = getDialogScale();
-
-    for (auto* child : getChildren())
-        if (child != &statusLine)
-            child->setBounds (scaled (boundsOf (LibraryManager::children, child->getName().toRawUTF8()), scale));
+    placeChildren (DesignLayout::LibraryManager::children, {}, { &statusLine });
 
     // Over the hint under the lists, which comes back as the word fades.
-    statusLine.setBounds (scaled ({ 170, 438, 406, 24 }, scale));
+    statusLine.setBounds (design.scaled ({ 170, 438, 406, 24 }));
     orderFocusByColumns();
 }
 

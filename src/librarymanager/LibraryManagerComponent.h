@@ -2,6 +2,7 @@
 
 #include "FindPresetField.h"
 #include "LibraryManagerButtons.h"
+#include "appearance/DesignPanel.h"
 #include "LibraryManagerLists.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "editor/StatusLine.h"
@@ -16,7 +17,7 @@
     rules live in LibraryManagerCommands; this lays them out and shows what
     they changed.
 */
-class LibraryManagerComponent final : public juce::Component,
+class LibraryManagerComponent final : public DesignPanel,
                                       public juce::DragAndDropContainer,
                                       public LibraryManagerDropTarget,
                                       private juce::FocusChangeListener,
@@ -26,13 +27,10 @@ class LibraryManagerComponent final : public juce::Component,
                                       private PresetListBoxModelListener
 {
 public:
-    explicit LibraryManagerComponent (EditorSession& session);
+    explicit LibraryManagerComponent (EditorSession& session, const DesignContext& design = DesignContext::dialogs());
     ~LibraryManagerComponent() override;
 
     void paint (juce::Graphics&) override;
-
-    /** The frame around the control that has the keyboard. */
-    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
 
     /** The control that had the keyboard last (the libraries list at
@@ -96,13 +94,12 @@ private:
 
     // Before the children: the looks outlive them.
     VandoriumLookAndFeel listLook;
-    std::unique_ptr<juce::Drawable> background;
     std::unique_ptr<LibraryListBoxModel> librariesModel;
     std::unique_ptr<PresetListBoxModel> presetsModel;
 
-    LibraryManagerButtons buttons;
+    LibraryManagerButtons buttons { design };
     BXLibraryManagerListBox librariesList, presetsList;
-    FindPresetField findField { listLook };
+    FindPresetField findField { design, listLook };
     juce::Component::SafePointer<juce::Component> lastControl;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibraryManagerComponent)

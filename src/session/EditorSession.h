@@ -128,7 +128,6 @@ public:
     //==============================================================================
     /** What the start found about the library folder: shown once, after the start-up checks. */
     void showStartUpNotices();
-    const std::vector<StartUpLibrary::Notice>& getStartUpNotices() const noexcept { return startUpNotices; }
 
     /** The question before the editor quits while a preset whose save
         failed is only in the editor, or empty when nothing would be lost.
