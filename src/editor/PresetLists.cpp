@@ -2,7 +2,6 @@
 
 #include "appearance/AfterDragEnds.h"
 
-#include "appearance/ResourceLoader.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "model/PresetNumbering.h"
 
@@ -25,9 +24,9 @@ juce::Font lcdRowFont (const juce::String& text, int rowWidth, juce::Font font)
     return font;
 }
 
-void paintLcdRow (juce::Graphics& g, const juce::String& text, int rowWidth, int height, bool selected, bool faded)
+void paintLcdRow (juce::Graphics& g, const juce::Font& lcdFace, const juce::String& text, int rowWidth, int height, bool selected, bool faded)
 {
-    g.setFont (lcdRowFont (text, rowWidth, getResourceFont ("LCDFont", 17.0f)));
+    g.setFont (lcdRowFont (text, rowWidth, lcdFace));
     g.setColour (juce::Colour (VandoriumLookAndFeel::darkColour).withMultipliedAlpha (faded ? 0.3f : 1.0f));
 
     if (selected)
@@ -48,10 +47,11 @@ juce::var singleRowDragDescription (const juce::SparseSet<int>& selectedRows)
 }
 
 //==============================================================================
-PresetListBoxModel::PresetListBoxModel (PresetListBoxModelListener* l, BXVandoriumLibrary* lib, int width)
+PresetListBoxModel::PresetListBoxModel (PresetListBoxModelListener* l, BXVandoriumLibrary* lib, int width, juce::Font face)
     : listener (l)
     , library (lib)
     , rowWidth (width)
+    , lcdFace (std::move (face))
 {
 }
 
@@ -106,7 +106,7 @@ void PresetListBoxModel::paintListBoxItem (int row, juce::Graphics& g, int, int 
     if (presetAt (row) < 0)
         return;
 
-    paintLcdRow (g, rowText (row), rowWidth, height, selected && ! inert, inert);
+    paintLcdRow (g, lcdFace, rowText (row), rowWidth, height, selected && ! inert, inert);
 }
 
 void PresetListBoxModel::selectedRowsChanged (int lastRowSelected)
@@ -142,8 +142,9 @@ juce::var PresetListBoxModel::getDragSourceDescription (const juce::SparseSet<in
 }
 
 //==============================================================================
-BXListBox::BXListBox()
+BXListBox::BXListBox (const DesignContext& context)
     : juce::ListBox ({}, nullptr)
+    , design (context)
 {
 }
 
@@ -222,7 +223,7 @@ void BXListBox::paintOverChildren (juce::Graphics& g)
         g.setColour (dark);
         g.fillRect (strip);
         g.setColour (light);
-        g.setFont (lcdRowFont (noteLine, (int) strip.getWidth(), getResourceFont ("LCDFont", 15.0f)));
+        g.setFont (lcdRowFont (noteLine, (int) strip.getWidth(), design.lcd (15.0f)));
         g.drawText (noteLine, strip, juce::Justification::centred, true);
         return;
     }
@@ -233,8 +234,8 @@ void BXListBox::paintOverChildren (juce::Graphics& g)
     g.fillRect (band);
     g.setColour (light);
     const auto top = band.removeFromTop (lineHeight * 1.7f);
-    g.setFont (lcdRowFont (noteHeadline, (int) top.getWidth() - 4, getResourceFont ("LCDFont", 19.0f)));
+    g.setFont (lcdRowFont (noteHeadline, (int) top.getWidth() - 4, design.lcd (19.0f)));
     g.drawText (noteHeadline, top.withTrimmedTop (lineHeight * 0.3f), juce::Justification::centred, true);
-    g.setFont (lcdRowFont (noteLine, (int) band.getWidth() - 4, getResourceFont ("LCDFont", 14.0f)));
+    g.setFont (lcdRowFont (noteLine, (int) band.getWidth() - 4, design.lcd (14.0f)));
     g.drawText (noteLine, band.withTrimmedBottom (lineHeight * 0.2f), juce::Justification::centred, true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/DesignContext.h"
 #include "model/BXVandoriumLibrary.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -23,7 +24,8 @@ public:
 class PresetListBoxModel final : public juce::ListBoxModel
 {
 public:
-    PresetListBoxModel (PresetListBoxModelListener* listener, BXVandoriumLibrary* library, int rowWidth);
+    /** lcdFace: the rows' letters at the window's scale. */
+    PresetListBoxModel (PresetListBoxModelListener* listener, BXVandoriumLibrary* library, int rowWidth, juce::Font lcdFace);
 
     int getNumRows() override;
     void paintListBoxItem (int row, juce::Graphics&, int width, int height, bool selected) override;
@@ -59,6 +61,7 @@ private:
     PresetListBoxModelListener* listener;
     BXVandoriumLibrary* library;
     int rowWidth;
+    juce::Font lcdFace;
     std::optional<std::vector<int>> shown;
     bool inert = false;
 
@@ -69,7 +72,7 @@ private:
 juce::var singleRowDragDescription (const juce::SparseSet<int>& selectedRows);
 
 /** Draws one LCD row in the list's style; faded rows stand for nothing real. */
-void paintLcdRow (juce::Graphics&, const juce::String& text, int rowWidth, int height, bool selected, bool faded = false);
+void paintLcdRow (juce::Graphics&, const juce::Font& lcdFace, const juce::String& text, int rowWidth, int height, bool selected, bool faded = false);
 
 /** The font a row's text is drawn with: the list's LCD font, its letters
     narrowed (down to minimumRowTextScale) when the text would not fit.
@@ -95,7 +98,8 @@ class BXListBox final : public juce::ListBox,
                         public juce::DragAndDropTarget
 {
 public:
-    BXListBox();
+    /** design: the note's letters come from its window's design. */
+    explicit BXListBox (const DesignContext& design);
 
     bool isInterestedInDragSource (const SourceDetails&) override;
     void itemDropped (const SourceDetails&) override;
@@ -123,6 +127,7 @@ public:
     void resized() override;
 
 private:
+    const DesignContext design;
     juce::String noteHeadline, noteLine;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BXListBox)

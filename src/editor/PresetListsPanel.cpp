@@ -95,7 +95,7 @@ EditorSession::PresetList PresetListsPanel::listOf (const BXListBox& list) const
 void PresetListsPanel::installListModel (BXListBox& list)
 {
     auto& library = session.libraryOf (listOf (list));
-    auto model = std::make_unique<PresetListBoxModel> (static_cast<PresetListBoxModelListener*> (this), &library, list.getWidth() - 28);
+    auto model = std::make_unique<PresetListBoxModel> (static_cast<PresetListBoxModelListener*> (this), &library, list.getWidth() - 28, design.lcd (17.0f));
     list.setModel (model.get());
     (&list == &libraryList ? libraryModel : deviceModel) = std::move (model);
     list.updateContent();

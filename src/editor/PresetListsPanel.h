@@ -56,7 +56,7 @@ private:
     const DesignContext design;
     VandoriumLookAndFeel scrollbarLook; // before the lists: it outlives them
     std::unique_ptr<PresetListBoxModel> libraryModel, deviceModel;
-    BXListBox libraryList, deviceList;
+    BXListBox libraryList { design }, deviceList { design };
     juce::Label libraryName { "Library Name" };
 
     // Set while the panel selects a row itself, so the list's report of it

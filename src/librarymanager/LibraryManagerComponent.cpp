@@ -176,7 +176,7 @@ void LibraryManagerComponent::showLibraries (int rowToSelect)
 {
     auto& catalogue = commands.getCatalogue();
     librariesList.setModel (nullptr);
-    librariesModel = std::make_unique<LibraryListBoxModel> (static_cast<LibraryListBoxModelListener*> (this), &catalogue.librariesForList(), librariesList.getWidth() - 28);
+    librariesModel = std::make_unique<LibraryListBoxModel> (static_cast<LibraryListBoxModelListener*> (this), &catalogue.librariesForList(), librariesList.getWidth() - 28, design.lcd (17.0f));
     librariesModel->isUnreadable = [&catalogue] (int row)
     { return catalogue.problemOf (row).isNotEmpty(); };
     librariesList.setModel (librariesModel.get());
@@ -197,7 +197,7 @@ void LibraryManagerComponent::showLibraries (int rowToSelect)
 void LibraryManagerComponent::showPresetsOf (BXVandoriumLibrary* library)
 {
     presetsList.deselectAllRows();
-    auto model = std::make_unique<PresetListBoxModel> (static_cast<PresetListBoxModelListener*> (this), library, presetsList.getWidth() - 28);
+    auto model = std::make_unique<PresetListBoxModel> (static_cast<PresetListBoxModelListener*> (this), library, presetsList.getWidth() - 28, design.lcd (17.0f));
     presetsList.setModel (model.get());
     presetsModel = std::move (model);
     applySearch();

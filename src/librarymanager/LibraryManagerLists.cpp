@@ -2,10 +2,11 @@
 
 #include "appearance/AfterDragEnds.h"
 
-LibraryListBoxModel::LibraryListBoxModel (LibraryListBoxModelListener* l, std::vector<BXVandoriumLibrary>* libs, int width)
+LibraryListBoxModel::LibraryListBoxModel (LibraryListBoxModelListener* l, std::vector<BXVandoriumLibrary>* libs, int width, juce::Font face)
     : listener (l)
     , libraries (libs)
     , rowWidth (width)
+    , lcdFace (std::move (face))
 {
 }
 
@@ -29,7 +30,7 @@ void LibraryListBoxModel::paintListBoxItem (int row, juce::Graphics& g, int, int
     if (libraries == nullptr || row < 0 || row >= (int) libraries->size())
         return;
 
-    paintLcdRow (g, rowText (row), rowWidth, height, selected, isUnreadable != nullptr && isUnreadable (row) && ! selected);
+    paintLcdRow (g, lcdFace, rowText (row), rowWidth, height, selected, isUnreadable != nullptr && isUnreadable (row) && ! selected);
 }
 
 void LibraryListBoxModel::selectedRowsChanged (int lastRowSelected)

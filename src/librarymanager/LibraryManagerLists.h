@@ -19,7 +19,7 @@ public:
 class LibraryListBoxModel final : public juce::ListBoxModel
 {
 public:
-    LibraryListBoxModel (LibraryListBoxModelListener* listener, std::vector<BXVandoriumLibrary>* libraries, int rowWidth);
+    LibraryListBoxModel (LibraryListBoxModelListener* listener, std::vector<BXVandoriumLibrary>* libraries, int rowWidth, juce::Font lcdFace);
 
     int getNumRows() override;
     void paintListBoxItem (int row, juce::Graphics&, int width, int height, bool selected) override;
@@ -37,6 +37,7 @@ private:
     LibraryListBoxModelListener* listener;
     std::vector<BXVandoriumLibrary>* libraries;
     int rowWidth;
+    juce::Font lcdFace;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibraryListBoxModel)
 };

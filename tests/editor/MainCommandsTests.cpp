@@ -2,32 +2,17 @@
 // whether they can run follow the session, and the window's own actions
 // run only when the window gave them.
 
-#include "support/ScriptedDialogs.h"
-#include "support/ScriptedScheduler.h"
-#include "support/TempFolder.h"
+#include "support/SessionTestRig.h"
 
-#include "device/SimulatedInstrument.h"
-#include "device/VirtualMidiBackend.h"
 #include "editor/MainCommands.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-struct CommandsRig
+/** The commands on a session, with no window anywhere. */
+struct CommandsRig : SessionTestRig
 {
-    CommandsRig()
-    {
-        settings.load (temp.folders());
-        session.openDevicePorts();
-    }
-
-    ~CommandsRig()
-    {
-        instrument.setSilent (true);
-        instrument.waitUntilIdle();
-    }
-
     juce::ApplicationCommandInfo info (juce::CommandID id)
     {
         juce::ApplicationCommandInfo result (id);
@@ -35,15 +20,7 @@ struct CommandsRig
         return result;
     }
 
-    TempFolder temp;
-    EditorSettings settings;
-    VirtualMidiBackend backend;
-    SimulatedInstrument instrument { backend };
-    DevicePorts ports { backend };
-    ScriptedDialogs dialogs;
-    ScriptedScheduler scheduler;
-    EditorSession session { { ports, settings, dialogs, scheduler } };
-    MainCommands commands { session };
+    MainCommands commands { *session };
 };
 
 bool isActive (const juce::ApplicationCommandInfo& info) { return (info.flags & juce::ApplicationCommandInfo::isDisabled) == 0; }
@@ -85,12 +62,9 @@ TEST (MainCommands, UndoAndCompareFollowTheSession)
     EXPECT_EQ (rig.info (EditorCommands::undo).shortName, "Undo");
     EXPECT_FALSE (isActive (rig.info (EditorCommands::compare))) << "nothing differs from a stored version yet";
 
-    BXVandoriumLibrary mine (rig.settings.libraryFolder + "MINE.vandorium", false);
-    mine.presets.resize (2);
-    ASSERT_TRUE (mine.save());
-    rig.session.setCurrentLibrary (mine);
-    rig.session.presetSelected (EditorSession::PresetList::library, 0);
-    rig.session.setParameter ("Filter Cutoff", 100);
+    rig.useLibrary ("MINE", SessionTestRig::presetsNamed ("MINE ", 2));
+    rig.session->presetSelected (EditorSession::PresetList::library, 0);
+    rig.session->setParameter ("Filter Cutoff", 100);
 
     EXPECT_TRUE (isActive (rig.info (EditorCommands::undo)));
     EXPECT_EQ (rig.info (EditorCommands::undo).shortName, "Undo Filter Cutoff");
@@ -98,11 +72,11 @@ TEST (MainCommands, UndoAndCompareFollowTheSession)
     EXPECT_FALSE (isTicked (rig.info (EditorCommands::compare)));
 
     ASSERT_TRUE (rig.commands.getManager().invokeDirectly (EditorCommands::compare, false));
-    EXPECT_TRUE (rig.session.isComparing());
+    EXPECT_TRUE (rig.session->isComparing());
     EXPECT_TRUE (isTicked (rig.info (EditorCommands::compare)));
 
     ASSERT_TRUE (rig.commands.getManager().invokeDirectly (EditorCommands::undo, false));
-    EXPECT_FALSE (rig.session.isComparing()) << "an undo ends the comparison first";
+    EXPECT_FALSE (rig.session->isComparing()) << "an undo ends the comparison first";
     EXPECT_EQ (rig.info (EditorCommands::redo).shortName, "Redo Filter Cutoff");
 }
 

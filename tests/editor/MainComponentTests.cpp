@@ -187,7 +187,7 @@ TEST (MainComponent, ListRowsAreNumberedToTheListsLength)
     {
         BXVandoriumLibrary library;
         library.presets = EditorTestRig::presetsNamed ("P", count);
-        PresetListBoxModel model (nullptr, &library, 100);
+        PresetListBoxModel model (nullptr, &library, 100, DesignContext::mainWindow().lcd (17.0f));
         EXPECT_EQ (model.rowText (0), first);
         EXPECT_EQ (model.rowText (count - 1), last);
     }
@@ -195,7 +195,7 @@ TEST (MainComponent, ListRowsAreNumberedToTheListsLength)
     std::vector<BXVandoriumLibrary> libraries (3);
     libraries[1].name = "Editor Factory";
     libraries[2].name = "mine";
-    LibraryListBoxModel libraryModel (nullptr, &libraries, 100);
+    LibraryListBoxModel libraryModel (nullptr, &libraries, 100, DesignContext::mainWindow().lcd (17.0f));
     EXPECT_EQ (libraryModel.rowText (0), "ALL");
     EXPECT_EQ (libraryModel.rowText (1), " EDITOR FACTORY");
     EXPECT_EQ (libraryModel.rowText (2), " MINE");
@@ -216,7 +216,7 @@ TEST (MainComponent, ListRowsAreNumberedToTheListsLength)
 
     BXVandoriumLibrary library;
     library.presets = EditorTestRig::presetsNamed ("P", 3);
-    PresetListBoxModel model (&counter, &library, 100);
+    PresetListBoxModel model (&counter, &library, 100, DesignContext::mainWindow().lcd (17.0f));
     model.selectedRowsChanged (2);
     model.selectedRowsChanged (-1);
     EXPECT_EQ (counter.rowsReported, std::vector<int> { 2 });
