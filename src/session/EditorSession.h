@@ -129,9 +129,7 @@ public:
     /** What the start found about the library folder: shown once, after the start-up checks. */
     void showStartUpNotices();
 
-    /** The question before the editor quits while a preset whose save
-        failed is only in the editor, or empty when nothing would be lost.
-    */
+    /** The question before quitting while a preset whose save failed is only here; empty when none. */
     juce::String quitQuestion() const { return quitQuestions.unsavedPresetQuestion(); }
 
     /** Quitting, as the user asked: at once when nothing would be lost, otherwise once they said so. */

@@ -6,13 +6,7 @@
 #include "model/WaveformTable.h"
 
 PresetCommands::PresetCommands (Parts p)
-    : selection (p.selection)
-    , versions (p.versions)
-    , instrument (p.instrument)
-    , queue (p.queue)
-    , dialogs (p.dialogs)
-    , scheduler (p.scheduler)
-    , listeners (p.listeners)
+    : parts (p)
 {
 }
 
@@ -39,7 +33,7 @@ PresetCommands::TypedName PresetCommands::parseTypedName (const juce::String& te
 
 bool PresetCommands::saveLibrary (const BXVandoriumLibrary& before, const juce::String& whatWasLost)
 {
-    auto& library = selection.getLibrary();
+    auto& library = parts.selection.getLibrary();
 
     if (library.save())
         return true;
@@ -47,7 +41,7 @@ bool PresetCommands::saveLibrary (const BXVandoriumLibrary& before, const juce::
     const auto reason = lastWriteFailure();
     const auto where = library.getFilePath();
     library = before;
-    dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::libraryNotWritten (where, writeFailureLine(), whatWasLost));
+    parts.dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::libraryNotWritten (where, writeFailureLine(), whatWasLost));
     unsavedReason = reason;
     return false;
 }
@@ -68,24 +62,24 @@ int PresetCommands::rowOf (const BXVandoriumLibrary& library, const BXVandoriumP
 
 void PresetCommands::savePresetToLibrary (BXVandoriumPreset preset, std::function<void()> onSaved)
 {
-    const auto& library = selection.getLibrary();
+    const auto& library = parts.selection.getLibrary();
 
     if (library.isFactory)
     {
-        dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::factorySave);
+        parts.dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::factorySave);
         return;
     }
 
     if (library.isUnreadable())
     {
-        dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::unreadableLibrary (library));
+        parts.dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::unreadableLibrary (library));
         return;
     }
 
     const auto count = (int) library.presets.size();
     const auto proposal = presetNumberText (count, count) + " " + preset.name;
 
-    dialogs.promptForText (SessionTexts::savePromptTitle, SessionTexts::savePromptLabel, SessionTexts::savePromptLabel, proposal, guard ([this, preset, onSaved = std::move (onSaved)] (std::optional<juce::String> typedText)
+    parts.dialogs.promptForText (SessionTexts::savePromptTitle, SessionTexts::savePromptLabel, SessionTexts::savePromptLabel, proposal, guard ([this, preset, onSaved = std::move (onSaved)] (std::optional<juce::String> typedText)
                                                                                            {
                                                                                               if (typedText.has_value())
                                                                                                   savePresetAs (preset, *typedText, onSaved); }));
@@ -100,7 +94,7 @@ void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String&
     };
 
     // The library as it is now: the prompt may have been open for a while.
-    const auto& library = selection.getLibrary();
+    const auto& library = parts.selection.getLibrary();
 
     if (library.isFactory || library.isUnreadable())
         return;
@@ -115,15 +109,15 @@ void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String&
         const auto message = SessionTexts::replaceLibraryPreset (library.presets[(size_t) row].name, typed.name);
         const auto replaced = library.presets[(size_t) row];
 
-        dialogs.confirm (message, guard ([this, preset, row, replaced, saved] (bool yes)
+        parts.dialogs.confirm (message, guard ([this, preset, row, replaced, saved] (bool yes)
                                          {
-                                             auto& current = selection.getLibrary();
+                                             auto& current = parts.selection.getLibrary();
 
                                              // Only the preset the user agreed to replace is replaced.
                                              if (! yes || current.isFactory || row >= (int) current.presets.size() || current.presets[(size_t) row] != replaced)
                                                  return;
 
-                                             const auto wasSelected = selection.getLibraryRow() == row;
+                                             const auto wasSelected = parts.selection.getLibraryRow() == row;
                                              const auto before = current;
                                              current.presets[(size_t) row] = preset;
 
@@ -135,12 +129,12 @@ void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String&
                                              // The selection did not change, so the list reports nothing: load
                                              // the replaced preset as a new selection would.
                                              if (const auto now = rowOf (current, preset, row); wasSelected && now == row)
-                                                 versions.loadIntoEditor (current.presets[(size_t) row], juce::sendNotificationSync); }));
+                                                 parts.versions.loadIntoEditor (current.presets[(size_t) row], juce::sendNotificationSync); }));
         return;
     }
 
     const auto before = library;
-    selection.getLibrary().presets.push_back (preset);
+    parts.selection.getLibrary().presets.push_back (preset);
     saved (savedIntoLibrary (before, preset, count));
 }
 
@@ -149,50 +143,50 @@ bool PresetCommands::savedIntoLibrary (const BXVandoriumLibrary& before, const B
     if (! saveLibrary (before, SessionTexts::presetNotSaved (preset.name)))
     {
         unsavedPreset = preset;
-        selection.libraryRowsChanged (-1);
+        parts.selection.libraryRowsChanged (-1);
         return false;
     }
 
     unsavedPreset.reset();
-    versions.presetSaved (preset);
-    const auto& library = selection.getLibrary();
+    parts.versions.presetSaved (preset);
+    const auto& library = parts.selection.getLibrary();
     const auto savedRow = rowOf (library, preset, row);
-    selection.libraryRowsChanged (savedRow);
-    listeners.reportStatus (SessionTexts::saved (preset.name, library.getName(), savedRow, (int) library.presets.size()));
+    parts.selection.libraryRowsChanged (savedRow);
+    parts.listeners.reportStatus (SessionTexts::saved (preset.name, library.getName(), savedRow, (int) library.presets.size()));
     return true;
 }
 
 void PresetCommands::deleteSelectedPreset()
 {
-    const auto& library = selection.getLibrary();
-    const auto row = selection.getLibraryRow();
+    const auto& library = parts.selection.getLibrary();
+    const auto row = parts.selection.getLibraryRow();
     const auto count = (int) library.presets.size();
 
     if (count == 0)
     {
-        dialogs.showNotice (SessionTexts::informationTitle, SessionTexts::nothingToDelete);
+        parts.dialogs.showNotice (SessionTexts::informationTitle, SessionTexts::nothingToDelete);
         return;
     }
 
     if (row < 0 || row >= count)
     {
-        dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::noLibraryPresetSelected);
+        parts.dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::noLibraryPresetSelected);
         return;
     }
 
     // A factory file is read-only: rewriting it would lose its presets.
     if (library.isFactory)
     {
-        dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::factoryDelete);
+        parts.dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::factoryDelete);
         return;
     }
 
     const auto message = SessionTexts::deleteLibraryPreset (presetNumberText (row, count) + " " + library.presets[(size_t) row].name);
     const auto doomed = library.presets[(size_t) row];
 
-    dialogs.confirm (message, guard ([this, row, doomed] (bool yes)
+    parts.dialogs.confirm (message, guard ([this, row, doomed] (bool yes)
                                      {
-                                         auto& current = selection.getLibrary();
+                                         auto& current = parts.selection.getLibrary();
 
                                          if (! yes || current.isFactory || row >= (int) current.presets.size() || current.presets[(size_t) row] != doomed)
                                              return;
@@ -201,43 +195,43 @@ void PresetCommands::deleteSelectedPreset()
                                          current.removePreset ((size_t) row, false);
 
                                          if (saveLibrary (before, SessionTexts::presetNotDeleted (doomed.name)))
-                                             listeners.reportStatus (SessionTexts::deleted (doomed.name, current.getName()));
+                                             parts.listeners.reportStatus (SessionTexts::deleted (doomed.name, current.getName()));
 
-                                         selection.libraryRowsChanged (-1); }));
+                                         parts.selection.libraryRowsChanged (-1); }));
 }
 
 void PresetCommands::quickSavePreset()
 {
-    if (! instrument.require())
+    if (! parts.instrument.require())
         return;
 
     // Before a Sync the list shows no slot of the instrument's.
-    if (! instrument.isBankKnown())
+    if (! parts.instrument.isBankKnown())
     {
-        dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::unknownBank);
+        parts.dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::unknownBank);
         return;
     }
 
-    const auto row = selection.getSlot();
-    const auto& bank = instrument.getBank();
+    const auto row = parts.selection.getSlot();
+    const auto& bank = parts.instrument.getBank();
 
     if (row < 0 || row >= (int) bank.presets.size())
     {
-        dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::noDevicePresetSelected);
+        parts.dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::noDevicePresetSelected);
         return;
     }
 
-    const auto message = SessionTexts::quickSaveOver (row, bank.presets[(size_t) row].name, versions.getPreset().name);
+    const auto message = SessionTexts::quickSaveOver (row, bank.presets[(size_t) row].name, parts.versions.getPreset().name);
 
-    dialogs.confirm (message, guard ([this, row] (bool yes)
+    parts.dialogs.confirm (message, guard ([this, row] (bool yes)
                                      {
                                          if (yes)
-                                             instrument.storePreset (versions.getPreset(), row); }));
+                                             parts.instrument.storePreset (parts.versions.getPreset(), row); }));
 }
 
 void PresetCommands::devicePresetDropped (int deviceRow)
 {
-    const auto& bank = instrument.getBank();
+    const auto& bank = parts.instrument.getBank();
 
     if (deviceRow >= 0 && deviceRow < (int) bank.presets.size())
         savePresetToLibrary (bank.presets[(size_t) deviceRow]);
@@ -245,19 +239,19 @@ void PresetCommands::devicePresetDropped (int deviceRow)
 
 void PresetCommands::libraryPresetDropped (int libraryRow, int deviceRow)
 {
-    const auto& bank = instrument.getBank();
-    const auto& library = selection.getLibrary();
+    const auto& bank = parts.instrument.getBank();
+    const auto& library = parts.selection.getLibrary();
 
     // A drop below the last slot names no slot: there is nothing to replace.
     if (deviceRow < 0 || deviceRow >= (int) bank.presets.size() || libraryRow < 0 || libraryRow >= (int) library.presets.size())
         return;
 
-    if (! instrument.require())
+    if (! parts.instrument.require())
         return;
 
-    if (! instrument.isBankKnown())
+    if (! parts.instrument.isBankKnown())
     {
-        dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::unknownBank);
+        parts.dialogs.showNotice (SessionTexts::errorTitle, SessionTexts::unknownBank);
         return;
     }
 
@@ -265,7 +259,7 @@ void PresetCommands::libraryPresetDropped (int libraryRow, int deviceRow)
     const auto slotLabel = presetNumberText (deviceRow, (int) bank.presets.size());
     const auto message = SessionTexts::storeOverSlot (slotLabel, bank.presets[(size_t) deviceRow].name, preset.name);
 
-    dialogs.confirm (message, guard ([this, preset, deviceRow] (bool yes)
+    parts.dialogs.confirm (message, guard ([this, preset, deviceRow] (bool yes)
                                      {
                                          if (yes)
                                              storeOnInstrument (preset, deviceRow); }));
@@ -274,7 +268,7 @@ void PresetCommands::libraryPresetDropped (int libraryRow, int deviceRow)
 void PresetCommands::storeOnInstrument (const BXVandoriumPreset& preset, int deviceRow)
 {
     // The instrument may have gone while the question was open.
-    if (! instrument.require() || deviceRow >= (int) instrument.getBank().presets.size())
+    if (! parts.instrument.require() || deviceRow >= (int) parts.instrument.getBank().presets.size())
         return;
 
     // The instrument stores its current sound: select the slot, play the
@@ -282,17 +276,17 @@ void PresetCommands::storeOnInstrument (const BXVandoriumPreset& preset, int dev
     // what changed would store the slot's old sound), then store it there.
     // The slot then holds the sound as it plays, and so does the bank copy.
     // The instrument needs a pause after each step; the editor keeps
-    // running meanwhile and holds the user's commands to the instrument.
-    queue.begin();
-    instrument.selectSlot (deviceRow);
+    // running meanwhile and holds the user's commands to the parts.instrument.
+    parts.queue.begin();
+    parts.instrument.selectSlot (deviceRow);
 
-    scheduler.callAfter (dropPauseMs, guard ([this, preset, deviceRow]
+    parts.scheduler.callAfter (dropPauseMs, guard ([this, preset, deviceRow]
                                              {
-                                                 versions.loadIntoEditor (preset, juce::dontSendNotification);
-                                                 instrument.sendPreset (preset);
+                                                 parts.versions.loadIntoEditor (preset, juce::dontSendNotification);
+                                                 parts.instrument.sendPreset (preset);
 
-                                                 scheduler.callAfter (dropPauseMs, guard ([this, preset, deviceRow]
+                                                 parts.scheduler.callAfter (dropPauseMs, guard ([this, preset, deviceRow]
                                                                                           {
-                                                                                              instrument.storePreset (WaveformTable::asPlayed (preset), deviceRow);
-                                                                                              queue.end(); })); }));
+                                                                                              parts.instrument.storePreset (WaveformTable::asPlayed (preset), deviceRow);
+                                                                                              parts.queue.end(); })); }));
 }

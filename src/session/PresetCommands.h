@@ -88,13 +88,7 @@ private:
     void savePresetAs (BXVandoriumPreset preset, const juce::String& typedText, std::function<void()> onSaved);
     void storeOnInstrument (const BXVandoriumPreset& preset, int deviceRow);
 
-    PresetSelection& selection;
-    SoundVersions& versions;
-    SessionInstrument& instrument;
-    InstrumentQueue& queue;
-    UserDialogs& dialogs;
-    Scheduler& scheduler;
-    SessionListeners& listeners;
+    Parts parts;
     std::optional<BXVandoriumPreset> unsavedPreset;
     juce::String unsavedReason;
     CallbackGuard guard;
