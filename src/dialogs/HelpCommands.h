@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/DocumentOpener.h"
 #include "ModalDialogRunner.h"
 #include "SettingsSwitches.h"
 #include "appearance/DesignContext.h"
+#include "platform/DocumentOpener.h"
 #include "session/CallbackGuard.h"
 
 /** The settings dialog and what it leads to: the two manuals, the quick

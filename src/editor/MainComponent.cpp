@@ -12,10 +12,7 @@ MainComponent::MainComponent (EditorSession& s, const DesignContext& context)
     , advancedView (s, design)
     , globalView (s, design)
     , header (s, design, bigKnobLook, commands.getManager())
-    , viewSwitch (design, { { { basicView, "Basic View", "Show the main controls of the sound: pitch, waveform, filter and effect", "Editor_BASIC" },
-                      { advancedView, "Advanced View", "Show the further controls of the sound: how volume and pitch shape the waveform scan, the filter and the level", "Editor_ADVANCED" },
-                      { globalView, "Global View", "Show the instrument's own settings, the same for every preset: master volume and note range", "Editor_GLOBAL_SIMPLE" } } },
-                  [this] (int shown)
+    , viewSwitch (design, { &basicView, &advancedView, &globalView }, [this] (int shown)
                   { viewShown (shown); })
     , lists (s, design)
 {
@@ -39,7 +36,6 @@ MainComponent::MainComponent (EditorSession& s, const DesignContext& context)
     // field keeps its own (Ctrl+Z there undoes typing).
     addKeyListener (getCommandManager().getKeyMappings());
     addKeyListener (&ButtonKeys::shared());
-
 
     basicView.setName ("Basic View Panel");
     advancedView.setName ("Advanced View Panel");

@@ -137,7 +137,9 @@ juce::PopupMenu PresetListsPanel::presetMenu (EditorSession::PresetList list, in
         menu.addItem ("Delete " + name + "...", ! library.isFactory, false, [this]
                       { session.deleteSelectedPreset(); });
         menu.addItem (slot >= 0 ? "Store " + name + " in Slot " + juce::String::formatted ("%02d", slot + 1) + "..." : juce::String ("Store in the Selected Slot..."),
-                      slot >= 0 && session.isDeviceConnected(), false, [this, index, slot]
+                      slot >= 0 && session.isDeviceConnected(),
+                      false,
+                      [this, index, slot]
                       { session.presetDropped (List::library, index, List::device, slot); });
     }
     else

@@ -1,15 +1,29 @@
 #include "ViewSwitch.h"
 
+namespace
+{
+// Each switch's name, its tooltip and the window's picture with its view.
+const struct
+{
+    const char* switchName;
+    const char* tooltip;
+    const char* pictureName;
+} facts[] = {
+    { "Basic View", "Show the main controls of the sound: pitch, waveform, filter and effect", "Editor_BASIC" },
+    { "Advanced View", "Show the further controls of the sound: how volume and pitch shape the waveform scan, the filter and the level", "Editor_ADVANCED" },
+    { "Global View", "Show the instrument's own settings, the same for every preset: master volume and note range", "Editor_GLOBAL_SIMPLE" },
+};
+} // namespace
 
-ViewSwitch::ViewSwitch (const DesignContext& context, std::array<View, 3> v, std::function<void (int)> shown)
+ViewSwitch::ViewSwitch (const DesignContext& context, std::array<juce::Component*, 3> v, std::function<void (int)> shown)
     : design (context)
     , views (v)
     , whenShown (std::move (shown))
 {
     for (size_t i = 0; i < views.size(); ++i)
     {
-        auto& button = *(switches[i] = std::make_unique<juce::ToggleButton> (views[i].switchName));
-        button.setTooltip (views[i].tooltip);
+        auto& button = *(switches[i] = std::make_unique<juce::ToggleButton> (facts[i].switchName));
+        button.setTooltip (facts[i].tooltip);
         button.setButtonText ({});
         button.setRadioGroupId (1);
         button.addListener (this);
@@ -18,7 +32,7 @@ ViewSwitch::ViewSwitch (const DesignContext& context, std::array<View, 3> v, std
     switches[0]->setToggleState (true, juce::dontSendNotification);
 
     // The first view's picture at once: the window opens on it.
-    pictures[0] = design.image (views[0].pictureName);
+    pictures[0] = design.image (facts[0].pictureName);
     current = &pictures[0];
 }
 
@@ -36,13 +50,13 @@ void ViewSwitch::showSelectedView()
             continue;
 
         if (! pictures[i].isValid())
-            pictures[i] = design.image (views[i].pictureName);
+            pictures[i] = design.image (facts[i].pictureName);
 
         current = &pictures[i];
 
         for (size_t j = 0; j < views.size(); ++j)
-            if (views[j].view.isVisible() != (j == i))
-                views[j].view.setVisible (j == i);
+            if (views[j]->isVisible() != (j == i))
+                views[j]->setVisible (j == i);
 
         if (whenShown != nullptr)
             whenShown ((int) i);

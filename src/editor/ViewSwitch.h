@@ -13,16 +13,10 @@
 class ViewSwitch final : private juce::Button::Listener
 {
 public:
-    struct View
-    {
-        juce::Component& view;
-        const char* switchName;
-        const char* tooltip;
-        const char* pictureName;
-    };
-
-    /** whenShown runs after each switch, with the view shown first. */
-    ViewSwitch (const DesignContext& design, std::array<View, 3> views, std::function<void (int index)> whenShown);
+    /** The basic, advanced and global views, in that order; whenShown runs
+        after each switch, with the index of the view shown.
+    */
+    ViewSwitch (const DesignContext& design, std::array<juce::Component*, 3> views, std::function<void (int index)> whenShown);
     ~ViewSwitch() override;
 
     juce::ToggleButton& switchOf (int index) noexcept { return *switches[(size_t) index]; }
@@ -37,7 +31,7 @@ private:
     void buttonClicked (juce::Button*) override;
 
     const DesignContext design;
-    std::array<View, 3> views;
+    std::array<juce::Component*, 3> views;
     std::array<std::unique_ptr<juce::ToggleButton>, 3> switches;
     std::array<juce::Image, 3> pictures;
     const juce::Image* current = nullptr;

@@ -1,6 +1,5 @@
 #include "LibraryManagerButtons.h"
 
-
 LibraryManagerButtons::LibraryManagerButtons (const DesignContext& context)
     : design (context)
     , image (design.image ("Generic Button HD"))

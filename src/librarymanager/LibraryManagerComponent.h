@@ -2,8 +2,8 @@
 
 #include "FindPresetField.h"
 #include "LibraryManagerButtons.h"
-#include "appearance/DesignPanel.h"
 #include "LibraryManagerLists.h"
+#include "appearance/DesignPanel.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "editor/StatusLine.h"
 #include "session/EditorSession.h"

@@ -80,7 +80,7 @@ void PresetCommands::savePresetToLibrary (BXVandoriumPreset preset, std::functio
     const auto proposal = presetNumberText (count, count) + " " + preset.name;
 
     parts.dialogs.promptForText (SessionTexts::savePromptTitle, SessionTexts::savePromptLabel, SessionTexts::savePromptLabel, proposal, guard ([this, preset, onSaved = std::move (onSaved)] (std::optional<juce::String> typedText)
-                                                                                           {
+                                                                                                                                               {
                                                                                               if (typedText.has_value())
                                                                                                   savePresetAs (preset, *typedText, onSaved); }));
 }
@@ -110,7 +110,7 @@ void PresetCommands::savePresetAs (BXVandoriumPreset preset, const juce::String&
         const auto replaced = library.presets[(size_t) row];
 
         parts.dialogs.confirm (message, guard ([this, preset, row, replaced, saved] (bool yes)
-                                         {
+                                               {
                                              auto& current = parts.selection.getLibrary();
 
                                              // Only the preset the user agreed to replace is replaced.
@@ -185,7 +185,7 @@ void PresetCommands::deleteSelectedPreset()
     const auto doomed = library.presets[(size_t) row];
 
     parts.dialogs.confirm (message, guard ([this, row, doomed] (bool yes)
-                                     {
+                                           {
                                          auto& current = parts.selection.getLibrary();
 
                                          if (! yes || current.isFactory || row >= (int) current.presets.size() || current.presets[(size_t) row] != doomed)
@@ -224,7 +224,7 @@ void PresetCommands::quickSavePreset()
     const auto message = SessionTexts::quickSaveOver (row, bank.presets[(size_t) row].name, parts.versions.getPreset().name);
 
     parts.dialogs.confirm (message, guard ([this, row] (bool yes)
-                                     {
+                                           {
                                          if (yes)
                                              parts.instrument.storePreset (parts.versions.getPreset(), row); }));
 }
@@ -260,7 +260,7 @@ void PresetCommands::libraryPresetDropped (int libraryRow, int deviceRow)
     const auto message = SessionTexts::storeOverSlot (slotLabel, bank.presets[(size_t) deviceRow].name, preset.name);
 
     parts.dialogs.confirm (message, guard ([this, preset, deviceRow] (bool yes)
-                                     {
+                                           {
                                          if (yes)
                                              storeOnInstrument (preset, deviceRow); }));
 }
@@ -281,7 +281,7 @@ void PresetCommands::storeOnInstrument (const BXVandoriumPreset& preset, int dev
     parts.instrument.selectSlot (deviceRow);
 
     parts.scheduler.callAfter (dropPauseMs, guard ([this, preset, deviceRow]
-                                             {
+                                                   {
                                                  parts.versions.loadIntoEditor (preset, juce::dontSendNotification);
                                                  parts.instrument.sendPreset (preset);
 

@@ -45,7 +45,7 @@ void QuitQuestions::askToQuit (std::function<void()> quitNow)
     };
 
     dialogs.choose (SessionTexts::quitTitle, SessionTexts::unsavedChanges (versions.getPreset().name), buttons, guard ([this, quitNow, saveThenQuit] (int choice)
-                                                                                                                     {
+                                                                                                                       {
                                                                                                                          if (choice == 1)
                                                                                                                              quitNow();
                                                                                                                          else if (choice == 0)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/BankDump.h"
 #include "model/BXVandoriumLibrary.h"
+#include "model/BankDump.h"
 #include "model/PresetNumbering.h"
 
 #include <juce_core/juce_core.h>

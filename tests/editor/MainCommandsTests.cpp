@@ -86,8 +86,7 @@ TEST (MainCommands, TheWindowsActionsRunOnlyWhenGiven)
     auto& manager = rig.commands.getManager();
 
     // Without a window nothing happens, and nothing breaks.
-    for (auto id : { EditorCommands::showSettings, EditorCommands::openWebsite, EditorCommands::openLibraryManager,
-                     EditorCommands::showQuickStartGuide, EditorCommands::quit, EditorCommands::showAbout })
+    for (auto id : { EditorCommands::showSettings, EditorCommands::openWebsite, EditorCommands::openLibraryManager, EditorCommands::showQuickStartGuide, EditorCommands::quit, EditorCommands::showAbout })
         EXPECT_TRUE (manager.invokeDirectly (id, false));
 
     juce::StringArray ran;
