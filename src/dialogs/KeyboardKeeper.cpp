@@ -20,6 +20,20 @@ KeyboardKeeper::~KeyboardKeeper()
 
 void KeyboardKeeper::timerCallback()
 {
+    // A box over the window has the window system's keyboard, yet a control
+    // of the window behind it still has the framework's (the window's focus
+    // event came in after the box's): the keys would go nowhere, so the box
+    // takes them.
+    if (auto* focused = juce::Component::getCurrentlyFocusedComponent(); focused != nullptr && window.isParentOf (focused) && focused->isCurrentlyBlockedByAnotherModalComponent())
+    {
+        auto* box = juce::Component::getCurrentlyModalComponent();
+
+        if (box != nullptr && box->isShowing() && box->getPeer() != nullptr && box->getPeer()->isFocused())
+            box->grabKeyboardFocus();
+
+        return;
+    }
+
     auto* peer = window.getPeer();
 
     if (peer == nullptr || ! window.isShowing() || ! peer->isFocused())

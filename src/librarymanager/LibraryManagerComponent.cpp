@@ -243,10 +243,13 @@ void LibraryManagerComponent::librarySelected (BXVandoriumLibrary* library)
     showPresetsOf (library);
 
     // The commands act on the row chosen; opening, they know it already.
-    if (! opening)
-        commands.select (librariesList.getSelectedRow());
-
-    updateCommandButtons();
+    // The buttons follow before any question about the row: changing them
+    // once the question is up would take the keyboard from it.
+    if (opening)
+        updateCommandButtons();
+    else
+        commands.select (librariesList.getSelectedRow(), [this]
+                         { updateCommandButtons(); });
 }
 
 void LibraryManagerComponent::presetSelected (BXVandoriumLibrary* library, int row)

@@ -15,9 +15,12 @@ LibraryManagerCommands::LibraryManagerCommands (EditorSession& s, UserDialogs& d
 }
 
 //==============================================================================
-void LibraryManagerCommands::select (int row)
+void LibraryManagerCommands::select (int row, const std::function<void()>& whenSelected)
 {
     selectedRow = row;
+
+    if (whenSelected != nullptr)
+        whenSelected();
 
     // An unreadable library is not an empty one: say so, and offer the rescue.
     if (const auto problem = catalogue.problemOf (row); problem.isNotEmpty() && catalogue.isUserLibrary (row))

@@ -50,9 +50,11 @@ public:
     int getSelectedRow() const noexcept { return selectedRow; }
 
     /** A row chosen in the libraries list. A damaged user library is not an
-        empty one: the user is told why, and offered the repair.
+        empty one: the user is told why, and offered the repair. whenSelected
+        runs once the row is the selected one, before any question: the
+        window shows the row's commands while the question is up.
     */
-    void select (int row);
+    void select (int row, const std::function<void()>& whenSelected = {});
 
     /** Which commands the selected row allows: only their buttons show. */
     struct Availability
