@@ -8,6 +8,7 @@
 #include "appearance/ResourceLoader.h"
 #include "appearance/UiScale.h"
 #include "appearance/WindowActivation.h"
+#include "appearance/WindowZoom.h"
 #include "dialogs/JuceUserDialogs.h"
 #include "librarymanager/LibraryManagerDialog.h"
 #include "model/EditorSettings.h"
@@ -84,17 +85,18 @@ void VandoriumEditorApplication::initialise (const juce::String& commandLine)
         AppFolders::substitute (folders);
     }
 
-    // The first frame's pictures decode on worker threads while the
-    // settings load and the window is built.
-    ResourceLoader::getInstance().preloadImages ({ "Editor_BASIC", "Knob Big", "Knob Big Bipolar", "Round Button HD", "Scrollbar Knob HD", "SAVE Button HD", "DELETE Button HD", "QUICK SAVE Button HD", "Folder Button HD", "Sync Button HD" },
-                                                 "png");
-
     // When the session ends the process goes right after: the demo's folder goes first.
     quitOnSystemRequest = std::make_unique<QuitOnSystemRequest> (DemoFolder::removeNow);
     auto& settings = EditorSettings::getInstance();
 
+    // The first frame's pictures decode on worker threads, at the density
+    // the window's zoom needs, while the window is built.
+    const auto zoom = MainWindow::startZoom (settings);
+    const auto pixels = zoom * (float) ResourceLoader::mainDisplayScale();
+    ResourceLoader::getInstance().preloadPictures ({ "Editor_BASIC", "Round Button HD", "Scrollbar Knob HD", "SAVE Button HD", "DELETE Button HD", "QUICK SAVE Button HD", "Folder Button HD", "Sync Button HD" }, pixels);
+
     if (settings.showQuickStartGuide)
-        ResourceLoader::getInstance().preloadImages ({ "Editor Quick Start", "Checkbox" }, "png");
+        ResourceLoader::getInstance().preloadPictures ({ "Editor Quick Start", "Checkbox" }, (float) ResourceLoader::mainDisplayScale() * WindowZoom::forDialogs (zoom, WindowZoom::mainDisplayArea().getHeight(), tallestDialogHeight));
 
     devices = std::make_unique<DeviceEnvironment> (demo);
     auto juceDialogs = std::make_unique<JuceUserDialogs>();
@@ -145,18 +147,21 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
                             false)
     , help ({ services.settings, services.dialogs, runner, opener, ResourceLoader::getInstance().getResourceFolder(), [this]
               { return session != nullptr ? session->getFirmwareVersion() : juce::String(); } })
+    , settings (services.settings)
 {
     session = std::make_unique<EditorSession> (services);
-    mainComponent = new MainComponent (*session);
-    // Taken now: the window stretches its content as its frame changes below.
-    const auto designSize = mainComponent->getLocalBounds();
+    mainComponentOwner = std::make_unique<MainComponent> (*session);
+    mainComponent = mainComponentOwner.get();
+    zoomedContent = std::make_unique<ZoomedContent> (*mainComponent, juce::Point<int> (WindowZoom::designWidth, WindowZoom::designHeight - ::menuBarHeight));
+    zoomedContent->onZoomChanged = [this] (float z)
+    { zoomChanged (z); };
     mainComponent->setHelpCommands (&help);
     menuBar = std::make_unique<MenuBar> (*mainComponent);
     mainComponent->onOpenLibraryManager() = [this]
     { LibraryManagerDialog::open (*session, mainComponent); };
     mainComponent->onQuit() = [this]
     { closeButtonPressed(); };
-    setContentOwned (mainComponent, true);
+    setContentNonOwned (zoomedContent.get(), true);
     setUsingNativeTitleBar (true);
 
     // Here the native title bar and frame lie outside the window's bounds,
@@ -179,7 +184,27 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
 
     if (auto* bar = getMenuBarComponent())
         bar->setLookAndFeel (&menuBarLook);
-    setContentComponentSize (designSize.getWidth(), designSize.getHeight());
+
+    auto& actions = mainComponent->getCommands().actions();
+    actions.zoomIn = [this]
+    { setZoom (WindowZoom::zoomIn (zoom, zoomRange())); };
+    actions.zoomOut = [this]
+    { setZoom (WindowZoom::zoomOut (zoom, zoomRange())); };
+    actions.actualSize = [this]
+    { setZoom (1.0f); };
+    actions.fitToScreen = [this]
+    { setZoom (WindowZoom::fitToScreen (zoomRange())); };
+
+    // Resizable by the frame, from the smallest zoom to the whole display.
+    setResizable (true, false);
+    const auto smallest = zoomRange().smallest;
+    setResizeLimits (juce::roundToInt ((float) WindowZoom::designWidth * smallest), juce::roundToInt ((float) WindowZoom::designHeight * smallest), 1 << 15, 1 << 15);
+    zoom = startZoom (services.settings);
+    WindowZoom::setCurrent (zoom);
+    {
+        const juce::ScopedValueSetter<bool> byCommand (zoomingByCommand, true);
+        setContentComponentSize (juce::roundToInt ((float) WindowZoom::designWidth * zoom), juce::roundToInt ((float) (WindowZoom::designHeight - ::menuBarHeight) * zoom));
+    }
 
     centreWithSize (getWidth(), getHeight());
     addToDesktop();
@@ -188,11 +213,11 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
     startUp (services.settings);
 }
 
-void VandoriumEditorApplication::MainWindow::startUp (EditorSettings& settings)
+void VandoriumEditorApplication::MainWindow::startUp (EditorSettings& stored)
 {
     // The guide comes after the window appears and before the instrument is
     // looked for.
-    if (settings.showQuickStartGuide)
+    if (stored.showQuickStartGuide)
         help.showQuickStartGuide (mainComponent, guard ([this]
                                                         {
                                                             mainComponent->grabKeyboardFocus();
@@ -216,7 +241,10 @@ VandoriumEditorApplication::MainWindow::~MainWindow()
 
     // The content shows the session: it goes first; then nothing more
     // reaches the instrument.
+    stopTimer();
     clearContentComponent();
+    zoomedContent = nullptr;
+    mainComponentOwner = nullptr;
     session->closeDevicePorts();
 }
 

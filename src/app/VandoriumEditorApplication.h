@@ -4,13 +4,15 @@
 #include "DeviceEnvironment.h"
 #include "MenuBarKeys.h"
 #include "ProcessExit.h"
-#include "platform/QuitRequests.h"
 #include "appearance/DefaultLook.h"
-#include "appearance/RepaintFallback.h"
 #include "appearance/MenuBarLook.h"
+#include "appearance/RepaintFallback.h"
+#include "appearance/WindowZoom.h"
+#include "appearance/ZoomedContent.h"
 #include "dialogs/HelpCommands.h"
 #include "editor/MainComponent.h"
 #include "model/BuildInfo.h"
+#include "platform/QuitRequests.h"
 #include "session/UserDialogs.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -35,11 +37,26 @@ public:
     void anotherInstanceStarted (const juce::String&) override {}
 
     //==============================================================================
-    class MainWindow final : public juce::DocumentWindow
+    class MainWindow final : public juce::DocumentWindow,
+                             private juce::Timer
     {
     public:
         MainWindow (EditorSession::Services services, ModalDialogRunner& runner, DocumentOpener& opener);
         ~MainWindow() override;
+
+        /** The zoom the window opens at: the stored one within the main
+            display, otherwise the design size (or smaller on a small display).
+        */
+        static float startZoom (const EditorSettings&);
+
+        /** Resizes the window to a zoom within what its display holds and
+            remembers it.
+        */
+        void setZoom (float zoom);
+        float getZoom() const noexcept { return zoom; }
+
+        void resized() override;
+        juce::BorderSize<int> getContentComponentBorder() override;
 
         void closeButtonPressed() override;
         void paintOverChildren (juce::Graphics&) override;
@@ -67,8 +84,15 @@ public:
         };
 
     private:
-        void startUp (EditorSettings& settings);
+        void startUp (EditorSettings& stored);
         void runStartUpChecks();
+
+        // The zoom: the window's size sets it; a resize by the window's frame
+        // settles to the design's proportions once it ends.
+        WindowZoom::Range zoomRange() const;
+        void zoomChanged (float newZoom);
+        void rememberZoom (float chosen);
+        void timerCallback() override;
 
         // Before the content: the main component shows the session to its end
         // and calls the help commands.
@@ -77,7 +101,12 @@ public:
         MenuBarLook menuBarLook;
         std::unique_ptr<MenuBar> menuBar;
         std::unique_ptr<MenuBarKeys> menuKeys;
-        MainComponent* mainComponent = nullptr; // owned by the window as its content
+        std::unique_ptr<MainComponent> mainComponentOwner;
+        MainComponent* mainComponent = nullptr;
+        std::unique_ptr<ZoomedContent> zoomedContent; // the window's content: the main component at the zoom
+        EditorSettings& settings;
+        float zoom = 1.0f;
+        bool zoomingByCommand = false;
         std::unique_ptr<ConnectionCheckTarget> connectionTarget;
         std::unique_ptr<ConnectionCheck> connectionCheck;
         bool firstFramePainted = false;

@@ -1,21 +1,12 @@
 #include "DesignContext.h"
 
-#include "UiScale.h"
-
+// Every window is laid out at its design size: the zoom scales it as a whole.
 DesignContext DesignContext::mainWindow()
 {
-    return { getUiScale(), &ResourceLoader::getInstance() };
+    return { 1.0f, &ResourceLoader::getInstance() };
 }
 
 DesignContext DesignContext::dialogs()
 {
-    return { getDialogScale(), &ResourceLoader::getInstance() };
-}
-
-std::unique_ptr<juce::Drawable> DesignContext::picture (const juce::String& name) const
-{
-    if (const auto decoded = image (name); decoded.isValid())
-        return std::make_unique<juce::DrawableImage> (decoded);
-
-    return nullptr;
+    return { 1.0f, &ResourceLoader::getInstance() };
 }

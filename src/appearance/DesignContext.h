@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignLayout.h"
+#include "DesignPicture.h"
 #include "ResourceLoader.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -27,8 +28,8 @@ struct DesignContext
     juce::Image image (const juce::String& name) const { return resources->getResourceImage (name, "png"); }
     const juce::File& file (const juce::String& name) const { return resources->getResourceFile (name, "png"); }
 
-    /** A window's background picture, or nullptr when it cannot be loaded. */
-    std::unique_ptr<juce::Drawable> picture (const juce::String& name) const;
+    /** A picture in every density the folder holds, drawn at the one the screen needs. */
+    DesignPicture picture (const juce::String& name) const { return { *resources, name }; }
 
     /** A face of the resource folder at a design height (the loader scales it to the main window). */
     juce::Font face (const juce::String& name, float designHeight) const { return resources->getResourceFont (name, designHeight); }

@@ -200,12 +200,9 @@ inline const Items<1> children { {
 } // namespace QuickStart
 
 //==============================================================================
-/** Filmstrip frame sizes at the design size. */
+/** Sizes of the pictures of two states at the design size. */
 namespace Strips
 {
-constexpr juce::Point<int> knob { 80, 80 };
-constexpr juce::Point<int> knobBig { 100, 100 };
-constexpr int knobFrames = 128;
 constexpr juce::Point<int> roundButton { 58, 59 };
 constexpr juce::Point<int> checkbox { 24, 26 };
 constexpr juce::Point<int> genericButton { 93, 46 };

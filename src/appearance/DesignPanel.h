@@ -53,8 +53,8 @@ public:
 protected:
     void paintBackground (juce::Graphics& g)
     {
-        if (background != nullptr)
-            background->drawWithin (g, designArea(), juce::RectanglePlacement::stretchToFit, 1.0f);
+        if (background.isValid())
+            background.draw (g, designArea());
     }
 
     /** Places every child but those skipped where the table puts its name
@@ -71,5 +71,5 @@ protected:
     const DesignContext design;
     const juce::Point<int> designSize;
     const FocusFrames focusFrames;
-    std::unique_ptr<juce::Drawable> background;
+    DesignPicture background;
 };

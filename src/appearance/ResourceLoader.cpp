@@ -1,6 +1,7 @@
 #include "ResourceLoader.h"
 
 #include <array>
+#include <cstring>
 #include <thread>
 
 #include "appearance/UiScale.h"
@@ -15,7 +16,9 @@ ResourceLoader::ResourceLoader (juce::File resourceFolder, ScaleSource scale, st
 
 ResourceLoader& ResourceLoader::getInstance()
 {
-    static ResourceLoader instance (AppFolders::current().resources, &ResourceLoader::mainDisplayScale, &getUiScale);
+    // Fonts at their design heights: the windows' zoom scales them as a whole.
+    static ResourceLoader instance (AppFolders::current().resources, &ResourceLoader::mainDisplayScale, []
+                                    { return 1.0f; });
     return instance;
 }
 
@@ -27,6 +30,65 @@ double ResourceLoader::mainDisplayScale()
     return 1.0;
 }
 
+juce::File ResourceLoader::pictureFile (const juce::String& name, int density) const
+{
+    return folder.getChildFile (density > 1 ? name + "@" + juce::String (density) + "x.png" : name + ".png");
+}
+
+int ResourceLoader::densityFor (const juce::String& name, float pixelsPerDesignPixel)
+{
+    auto found = densities.find (name);
+
+    if (found == densities.end())
+    {
+        int held = 0;
+
+        for (int d = 1; d <= finestDensity; ++d)
+            if (pictureFile (name, d).existsAsFile())
+                held |= 1 << d;
+
+        found = densities.emplace (name, held).first;
+    }
+
+    int finest = 1;
+
+    for (int d = 1; d <= finestDensity; ++d)
+    {
+        if ((found->second & (1 << d)) == 0)
+            continue;
+
+        finest = d;
+
+        if ((float) d >= pixelsPerDesignPixel - 0.01f)
+            return d;
+    }
+
+    return finest;
+}
+
+juce::Point<int> ResourceLoader::getPictureSize (const juce::String& name)
+{
+    if (const auto found = pictureSizes.find (name); found != pictureSizes.end())
+        return found->second;
+
+    // The width and height of a PNG's header chunk, big-endian after the
+    // signature and the chunk's length and type.
+    juce::Point<int> size;
+    juce::FileInputStream in (pictureFile (name, 1));
+    juce::uint8 header[24] {};
+
+    if (in.openedOk() && in.read (header, sizeof (header)) == (int) sizeof (header) && std::memcmp (header + 12, "IHDR", 4) == 0)
+    {
+        const auto width = (int) juce::ByteOrder::bigEndianInt (header + 16);
+        const auto height = (int) juce::ByteOrder::bigEndianInt (header + 20);
+
+        if (width > 0 && height > 0 && width <= 1 << 15 && height <= 1 << 15)
+            size = { width, height };
+    }
+
+    return pictureSizes.emplace (name, size).first->second;
+}
+
 const juce::File& ResourceLoader::getResourceFile (const juce::String& name, const juce::String& extension)
 {
     if (const auto found = files.find (name); found != files.end())
@@ -34,22 +96,25 @@ const juce::File& ResourceLoader::getResourceFile (const juce::String& name, con
 
     auto file = folder.getChildFile (name + "." + extension);
 
-    if (displayScale() > 1.0)
-    {
-        const auto doubleSize = folder.getChildFile (name + "@2x." + extension);
-
-        if (doubleSize.existsAsFile())
-            file = doubleSize;
-    }
+    if (const auto density = densityFor (name, (float) displayScale()); density > 1)
+        file = pictureFile (name, density);
 
     return files.emplace (name, file).first->second;
 }
 
 juce::Image ResourceLoader::getResourceImage (const juce::String& name, const juce::String& extension)
 {
-    const auto& file = getResourceFile (name, extension);
+    return decoded (getResourceFile (name, extension));
+}
 
-    if (const auto found = preloading.find (name); found != preloading.end())
+juce::Image ResourceLoader::getPicture (const juce::String& name, int density)
+{
+    return decoded (pictureFile (name, density));
+}
+
+juce::Image ResourceLoader::decoded (const juce::File& file)
+{
+    if (const auto found = preloading.find (file.getFileName()); found != preloading.end())
     {
         auto image = found->second.get();
         preloading.erase (found);
@@ -62,7 +127,12 @@ juce::Image ResourceLoader::getResourceImage (const juce::String& name, const ju
     return juce::ImageCache::getFromFile (file);
 }
 
-void ResourceLoader::preloadImages (const juce::StringArray& names, const juce::String& extension)
+void ResourceLoader::preloadImages (const juce::StringArray& names, const juce::String&)
+{
+    preloadPictures (names, (float) displayScale());
+}
+
+void ResourceLoader::preloadPictures (const juce::StringArray& names, float pixelsPerDesignPixel)
 {
     // Two workers, each decoding every other picture in the order given: the
     // first frame waits for all of them, so they share both cores.
@@ -72,12 +142,14 @@ void ResourceLoader::preloadImages (const juce::StringArray& names, const juce::
 
     for (const auto& name : names)
     {
-        if (preloading.count (name) != 0)
+        const auto file = pictureFile (name, densityFor (name, pixelsPerDesignPixel));
+
+        if (preloading.count (file.getFileName()) != 0)
             continue;
 
         auto& queue = *jobs[next++ % jobs.size()];
-        queue.emplace_back (getResourceFile (name, extension), std::promise<juce::Image>());
-        preloading.emplace (name, queue.back().second.get_future().share());
+        queue.emplace_back (file, std::promise<juce::Image>());
+        preloading.emplace (file.getFileName(), queue.back().second.get_future().share());
     }
 
     for (auto& queue : jobs)

@@ -29,8 +29,9 @@ public:
     */
     static ResourceLoader& getInstance();
 
-    /** The file chosen for a name on its first request; later requests get
-        the same file whatever extension they ask for.
+    /** The file chosen for a name on its first request (the density the
+        main display needs); later requests get the same file whatever
+        extension they ask for.
     */
     const juce::File& getResourceFile (const juce::String& name, const juce::String& extension);
 
@@ -38,10 +39,32 @@ public:
     juce::Image getResourceImage (const juce::String& name, const juce::String& extension);
 
     /** Starts decoding pictures on worker threads while the caller goes on
-        (the window's first frame needs them); getResourceImage of one of
-        them then waits for it instead of decoding it again.
+        (the window's first frame needs them), at the density the main
+        display needs; getResourceImage or getPicture of one of them then
+        waits for it instead of decoding it again.
     */
     void preloadImages (const juce::StringArray& names, const juce::String& extension);
+
+    /** The same at the density a pixel scale needs. */
+    void preloadPictures (const juce::StringArray& names, float pixelsPerDesignPixel);
+
+    //==============================================================================
+    /** The densities a picture is drawn in: "NAME.png", "NAME@2x.png", "NAME@3x.png". */
+    static constexpr int finestDensity = 3;
+
+    /** The density a drawing needs: the smallest the folder holds with at
+        least that many pixels per design pixel, otherwise its finest (1 when
+        it holds none).
+    */
+    int densityFor (const juce::String& name, float pixelsPerDesignPixel);
+
+    /** A picture at a density (null when missing or undecodable). */
+    juce::Image getPicture (const juce::String& name, int density);
+
+    /** A picture's size at the design density, read from its file's header
+        without decoding it (0 x 0 when missing).
+    */
+    juce::Point<int> getPictureSize (const juce::String& name);
 
     /** Starts reading typefaces, in order, on one worker thread. A face read
         from a ".ttf" goes through the framework's font machinery, which is not
@@ -75,7 +98,12 @@ private:
     juce::File folder;
     ScaleSource displayScale;
     std::function<float()> uiScale;
+    juce::File pictureFile (const juce::String& name, int density) const;
+    juce::Image decoded (const juce::File&);
+
     std::map<juce::String, juce::File> files;
+    std::map<juce::String, int> densities; // bit d set: the folder holds density d
+    std::map<juce::String, juce::Point<int>> pictureSizes;
     std::map<juce::String, juce::Typeface::Ptr> typefaces;
     std::map<juce::String, std::shared_future<juce::Image>> preloading;
     std::map<juce::String, std::shared_future<juce::Typeface::Ptr>> typefacesLoading;

@@ -1,6 +1,6 @@
 #include "UiScale.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <algorithm>
 
 float uiScaleForUsableHeight (int height) noexcept
 {
@@ -22,28 +22,3 @@ float dialogScaleForUsableHeight (int height) noexcept
     return (float) std::max (3, room) / (float) tallestDialogHeight;
 }
 
-namespace
-{
-/** The factor for the main display's usable height; without a display
-    (tests, headless runs) the design size holds.
-*/
-float forPrimaryDisplay (float (*scaleFor) (int) noexcept)
-{
-    if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
-        return scaleFor (display->userArea.getHeight());
-
-    return 1.0f;
-}
-} // namespace
-
-float getDialogScale()
-{
-    static const float cached = forPrimaryDisplay (dialogScaleForUsableHeight);
-    return cached;
-}
-
-float getUiScale()
-{
-    static const float cached = forPrimaryDisplay (uiScaleForUsableHeight);
-    return cached;
-}

@@ -1,11 +1,5 @@
 #pragma once
 
-/** The factor every window and panel multiplies its design rectangles by:
-    1.0 on a main display with room for the whole design, smaller below
-    that. Computed once, on the first call.
-*/
-float getUiScale();
-
 /** The room the main window needs beyond its design height: its menu bar,
     and the title bar and borders the desktop draws around it (the largest
     of the usual desktops').
@@ -14,16 +8,15 @@ constexpr int menuBarHeight = 24;
 constexpr int windowFrameAllowance = 40;
 
 /** The main window's factor for a usable display height in pixels: the
-    largest multiple of 3/768 at which the window, frame included, fits.
+    largest multiple of 3/768 at which the window, frame included, fits (the
+    zoom it opens at on a small display).
 */
 float uiScaleForUsableHeight (int height) noexcept;
 
 /** The factor of the dialogs (settings, quick start guide, library
     manager): 1.0 wherever the tallest of them fits with its frame, so their
-    lettering keeps its size on small screens too. Computed once.
+    lettering keeps its size on small screens too.
 */
-float getDialogScale();
-
 float dialogScaleForUsableHeight (int height) noexcept;
 
 /** The tallest dialog's design height (the quick start guide). */

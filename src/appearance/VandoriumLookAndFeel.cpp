@@ -15,20 +15,17 @@ VandoriumLookAndFeel::VandoriumLookAndFeel()
     setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (lightColour));
 }
 
-VandoriumLookAndFeel::~VandoriumLookAndFeel()
+VandoriumLookAndFeel::~VandoriumLookAndFeel() = default;
+
+void VandoriumLookAndFeel::setKnobSize (KnobPainter::Size size)
 {
-    knobImage = {};
+    knobSize = size;
 }
 
-void VandoriumLookAndFeel::setKnobImage (const juce::File& file, int frames)
-{
-    setKnobImage (juce::ImageCache::getFromFile (file), frames);
-}
-
-void VandoriumLookAndFeel::setKnobImage (const juce::Image& image, int frames)
+void VandoriumLookAndFeel::setKnobImage (const DesignPicture& newPicture, int frames)
 {
     frameCount = frames;
-    knobImage = image;
+    picture = newPicture;
 }
 
 juce::Font VandoriumLookAndFeel::lcdFont()
@@ -36,78 +33,70 @@ juce::Font VandoriumLookAndFeel::lcdFont()
     return getResourceFont ("LCDFont", 18.0f);
 }
 
+juce::Point<int> VandoriumLookAndFeel::frameSize() const
+{
+    const auto size = picture.getDesignSize();
+    return { size.x, frameCount > 0 ? size.y / frameCount : 0 };
+}
+
 //==============================================================================
-int VandoriumLookAndFeel::frameForPosition (float proportion) const noexcept
-{
-    return (int) (juce::uint16) (int) (proportion * (float) (frameCount - 1) + 0.5f);
-}
-
-void VandoriumLookAndFeel::setBipolarKnobImage (const juce::File& file)
-{
-    setBipolarKnobImage (juce::ImageCache::getFromFile (file));
-}
-
-void VandoriumLookAndFeel::setBipolarKnobImage (const juce::Image& image)
-{
-    bipolarKnobImage = image;
-}
-
 bool VandoriumLookAndFeel::isCentredAtZero (const juce::Slider& slider)
 {
     const auto* parameter = ParameterTable::find (slider.getName());
     return parameter != nullptr && parameter->display.has_value() && parameter->display->minimum < 0.0 && parameter->display->maximum > 0.0;
 }
 
-const juce::Image& VandoriumLookAndFeel::knobImageFor (const juce::Slider& slider) const noexcept
-{
-    return bipolarKnobImage.isValid() && isCentredAtZero (slider) ? bipolarKnobImage : knobImage;
-}
-
 void VandoriumLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float position, float, float, juce::Slider& slider)
 {
-    const auto& image = knobImageFor (slider);
-
-    if (! image.isValid() || frameCount <= 0)
+    if (! knobSize.has_value())
         return;
 
-    const auto w = image.getWidth();
-    const auto h = image.getHeight();
-    const auto frame = frameForPosition (position);
-
-    g.drawImage (image, x, y, width, height, 0, frame * h / frameCount, w, h / frameCount);
+    // The knob keeps a design pixel's margin in its square, as on the panel's pictures.
+    const auto margin = (float) width / (*knobSize == KnobPainter::Size::big ? 100.0f : 80.0f);
+    const auto shown = (float) KnobPainter::stepFor (position) / (float) (KnobPainter::steps - 1);
+    KnobPainter::paint (g, juce::Rectangle<int> (x, y, width, height).toFloat().reduced (margin), shown, *knobSize, isCentredAtZero (slider) ? KnobPainter::Arc::fromCentre : KnobPainter::Arc::fromMinimum);
 }
 
-int VandoriumLookAndFeel::getSliderThumbRadius (juce::Slider&)
+int VandoriumLookAndFeel::getSliderThumbRadius (juce::Slider& slider)
 {
-    return knobImage.getWidth() / 2;
+    return slider.getWidth() / 2;
 }
 
 //==============================================================================
 void VandoriumLookAndFeel::drawImageButton (juce::Graphics& g, juce::Image* image, int, int, int, int, const juce::Colour&, float, juce::ImageButton& button)
 {
+    const bool pressed = button.getState() == juce::Button::buttonDown;
+    const bool invert = (bool) button.getProperties().getWithDefault ("invert", false);
+    const auto lower = pressed != invert;
+    const auto area = button.getLocalBounds().toFloat();
+
+    if (auto* attached = DesignPicture::attachedTo (button))
+    {
+        const auto size = attached->getDesignSize().toFloat();
+        attached->draw (g, area, { 0.0f, lower ? size.y / 2.0f : 0.0f, size.x, size.y / 2.0f });
+        return;
+    }
+
     if (image == nullptr || ! image->isValid())
         return;
 
-    const bool pressed = button.getState() == juce::Button::buttonDown;
-    const bool invert = (bool) button.getProperties().getWithDefault ("invert", false);
     const auto half = image->getHeight() / 2;
-
-    g.drawImage (*image, 0, 0, button.getWidth(), button.getHeight(), 0, pressed != invert ? half : 0, image->getWidth(), half);
+    g.drawImage (*image, 0, 0, button.getWidth(), button.getHeight(), 0, lower ? half : 0, image->getWidth(), half);
 }
 
 void VandoriumLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton& button, bool, bool)
 {
-    if (! knobImage.isValid())
+    if (! picture.isValid() || frameCount < 2)
         return;
 
-    const auto half = knobImage.getHeight() / 2;
-    g.drawImage (knobImage, 0, 0, button.getWidth(), button.getHeight(), 0, button.getToggleState() ? half : 0, knobImage.getWidth(), half);
+    const auto frame = frameSize().toFloat();
+    picture.draw (g, button.getLocalBounds().toFloat(), { 0.0f, button.getToggleState() ? frame.y : 0.0f, frame.x, frame.y });
 }
 
 //==============================================================================
 void VandoriumLookAndFeel::drawScrollbar (juce::Graphics& g, juce::ScrollBar&, int x, int, int width, int height, bool, int thumbStart, int thumbSize, bool, bool)
 {
-    if (! knobImage.isValid())
+    if (! picture.isValid())
         return;
 
     auto p = (double) thumbStart / (double) (height - thumbSize);
@@ -115,15 +104,16 @@ void VandoriumLookAndFeel::drawScrollbar (juce::Graphics& g, juce::ScrollBar&, i
     if (std::isnan (p) || std::isinf (p))
         p = 0.0;
 
-    const auto half = knobImage.getHeight() / 2;
+    const auto size = picture.getDesignSize();
+    const auto half = size.y / 2;
     const auto thumbY = (int) ((double) (height - half - 6) * p + 2.0);
 
-    g.drawImage (knobImage, x + 1, thumbY, width - 4, half, 0, 0, knobImage.getWidth(), knobImage.getHeight());
+    picture.draw (g, juce::Rectangle<int> (x + 1, thumbY, width - 4, half).toFloat());
 }
 
 int VandoriumLookAndFeel::getMinimumScrollbarThumbSize (juce::ScrollBar&)
 {
-    return knobImage.getHeight() / 2;
+    return picture.getDesignSize().y / 2;
 }
 
 //==============================================================================

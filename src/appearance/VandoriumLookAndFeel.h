@@ -1,12 +1,19 @@
 #pragma once
 
+#include "DesignPicture.h"
+#include "KnobPainter.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The program's look: knobs, buttons, check boxes and scrollbar thumbs come
-    from filmstrip pictures; lists, menus and tooltips use the LCD typeface
-    in the two program colours; progress is a ring of eight spokes.
+#include <optional>
 
-    One instance carries one filmstrip, so a window owns one per kind.
+/** The program's look: knobs are drawn as shapes; buttons, check boxes and
+    scrollbar thumbs come from pictures of two states; lists, menus and
+    tooltips use the LCD typeface in the two program colours; progress is a
+    ring of eight spokes.
+
+    One instance carries one knob size or one picture, so a window owns one
+    per kind.
 */
 class VandoriumLookAndFeel final : public juce::LookAndFeel_V3
 {
@@ -18,30 +25,23 @@ public:
     VandoriumLookAndFeel();
     ~VandoriumLookAndFeel() override;
 
-    /** The filmstrip: frameCount equal frames stacked vertically. */
-    void setKnobImage (const juce::File& file, int frameCount);
+    /** Knobs drawn as the product's knob of that size, sharp at any zoom. */
+    void setKnobSize (KnobPainter::Size);
 
-    /** The same with a picture already in memory. */
-    void setKnobImage (const juce::Image& image, int frameCount);
-
-    /** The filmstrip for knobs centred at zero, whose arc starts at the
-        centre (same frame count); without it they use the other one.
+    /** The picture of check boxes, round buttons and the scrollbar thumb:
+        frameCount equal frames stacked vertically.
     */
-    void setBipolarKnobImage (const juce::File& file);
-    void setBipolarKnobImage (const juce::Image& image);
+    void setKnobImage (const DesignPicture& picture, int frames);
+
+    /** The same with a picture in memory. */
+    void setKnobImage (const juce::Image& image, int frames) { setKnobImage (DesignPicture (image), frames); }
 
     /** Whether a knob is centred at zero: its displayed range runs from a
         negative value to a positive one (pitch track, modulation, transpose).
     */
     static bool isCentredAtZero (const juce::Slider&);
 
-    /** The filmstrip a knob is drawn from. */
-    const juce::Image& knobImageFor (const juce::Slider&) const noexcept;
-
-    const juce::Image& getKnobImage() const noexcept { return knobImage; }
-
-    /** The frame a rotary slider at this proportion shows. */
-    int frameForPosition (float proportion) const noexcept;
+    bool drawsKnobs() const noexcept { return knobSize.has_value(); }
 
     /** The spoke a progress value highlights, or -1 for none. */
     static int highlightedSpoke (double progress) noexcept;
@@ -85,8 +85,11 @@ public:
     static constexpr float maxTooltipWidth = 300.0f;
 
 private:
+    juce::Point<int> frameSize() const;
+
+    std::optional<KnobPainter::Size> knobSize;
     int frameCount = 0;
-    juce::Image knobImage, bipolarKnobImage;
+    DesignPicture picture;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VandoriumLookAndFeel)
 };

@@ -14,7 +14,7 @@ QuickStartDialog::QuickStartDialog (SettingsSwitches& s, const DesignContext& co
 
     setDesignSize();
 
-    checkboxLook.setKnobImage (design.image ("Checkbox"), 2);
+    checkboxLook.setKnobImage (design.picture ("Checkbox"), 2);
     showAtStartSwitch.setLookAndFeel (&checkboxLook);
     showAtStartSwitch.setToggleState (switches.getSettings().showQuickStartGuide, juce::dontSendNotification);
     FocusOutlines::enable (*this);

@@ -18,6 +18,7 @@ SettingsDialog::SettingsDialog (SettingsSwitches& s, const juce::String& firmwar
         button->addListener (this);
         // One picture for every state: the look draws the pressed frame.
         button->setImages (false, true, true, roundButtonImage, 1.0f, juce::Colour (0x00000000), {}, 1.0f, juce::Colour (0x00000000), {}, 1.0f, juce::Colour (0x00000000));
+        DesignPicture::attachTo (*button, design.picture ("Round Button HD"));
     }
 
     for (auto* toggle : { &quickStartSwitch, &tooltipsSwitch })
@@ -38,8 +39,8 @@ SettingsDialog::SettingsDialog (SettingsSwitches& s, const juce::String& firmwar
 
     setDesignSize();
 
-    roundButtonLook.setKnobImage (design.file ("Round Button HD"), 2);
-    checkboxLook.setKnobImage (design.file ("Checkbox"), 2);
+    roundButtonLook.setKnobImage (design.picture ("Round Button HD"), 2);
+    checkboxLook.setKnobImage (design.picture ("Checkbox"), 2);
 
     for (auto* button : { &instrumentManualButton, &quickStartButton, &editorManualButton })
         button->setLookAndFeel (&roundButtonLook);

@@ -21,7 +21,11 @@ enum ID : juce::CommandID
     compare,
     showQuickStartGuide,
     quit,
-    showAbout
+    showAbout,
+    zoomIn,
+    zoomOut,
+    actualSize,
+    fitToScreen
 };
 
 struct Key
@@ -35,7 +39,7 @@ struct Entry
     ID id;
     const char* name;
     const char* description; // also the tooltip of its button
-    Key key, otherKey; // the desktop's usual shortcuts
+    Key key, otherKey, thirdKey = {}; // the desktop's usual shortcuts
 };
 
 constexpr int ctrl = juce::ModifierKeys::commandModifier;
@@ -62,6 +66,11 @@ inline const Entry table[] = {
     { showQuickStartGuide, "Quick Start Guide", "Quick Start Guide", { juce::KeyPress::F1Key, 0 }, {} },
     { quit, quitName, "Close the editor", { 'Q', ctrl }, {} },
     { showAbout, "About Vandorium Editor", "The editor's version", {}, {} },
+    // "+" is a key of its own on some keyboards, Shift+"=" on others.
+    { zoomIn, "Zoom In", "Make the windows larger", { '=', ctrl }, { '+', ctrl }, { '+', ctrl | shift } },
+    { zoomOut, "Zoom Out", "Make the windows smaller", { '-', ctrl }, { juce::KeyPress::numberPadSubtract, ctrl } },
+    { actualSize, "Actual Size", "Show the windows at their design size", { '0', ctrl }, {} },
+    { fitToScreen, "Fit to Screen", "Make the main window as large as the screen allows", {}, {} },
 };
 
 inline const Entry* find (juce::CommandID id)

@@ -105,6 +105,9 @@ void HeaderComponent::setUpCommandButton (CommandButton& button, const juce::Str
     const auto none = juce::Colour (0x00000000);
 
     button.setImages (false, true, true, image, 1.0f, none, {}, 1.0f, none, {}, 1.0f, none, 0.0f);
+
+    if (imageName.isNotEmpty())
+        DesignPicture::attachTo (button, design.picture (imageName));
     button.setTooltip (tooltip);
     // The logos' commands are in the menu too; Tab passes them by.
     button.setWantsKeyboardFocus (imageName.isNotEmpty());

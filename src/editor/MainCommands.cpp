@@ -36,7 +36,7 @@ void MainCommands::getCommandInfo (juce::CommandID commandID, juce::ApplicationC
 
     result.setInfo (entry->name, entry->description, "Editor", 0);
 
-    for (const auto& key : { entry->key, entry->otherKey })
+    for (const auto& key : { entry->key, entry->otherKey, entry->thirdKey })
         if (key.code != 0)
             result.addDefaultKeypress (key.code, juce::ModifierKeys (key.modifiers));
 
@@ -100,6 +100,18 @@ bool MainCommands::perform (const InvocationInfo& info)
             return true;
         case EditorCommands::quit:
             run (windowActions.quit);
+            return true;
+        case EditorCommands::zoomIn:
+            run (windowActions.zoomIn);
+            return true;
+        case EditorCommands::zoomOut:
+            run (windowActions.zoomOut);
+            return true;
+        case EditorCommands::actualSize:
+            run (windowActions.actualSize);
+            return true;
+        case EditorCommands::fitToScreen:
+            run (windowActions.fitToScreen);
             return true;
         case EditorCommands::showAbout:
             if (windowActions.showAbout != nullptr)

@@ -17,6 +17,7 @@ public:
     struct WindowActions
     {
         std::function<void()> showSettings, openWebsite, openLibraryManager, showQuickStartGuide, quit;
+        std::function<void()> zoomIn, zoomOut, actualSize, fitToScreen;
         std::function<void (const juce::String& title)> showAbout;
     };
 

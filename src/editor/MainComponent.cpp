@@ -12,8 +12,8 @@ MainComponent::MainComponent (EditorSession& s, const DesignContext& context)
     , advancedView (s, design)
     , globalView (s, design)
     , header (s, design, bigKnobLook, commands.getManager())
-    , viewSwitch (design, { &basicView, &advancedView, &globalView }, [this] (int shown)
-                  { viewShown (shown); })
+    , viewSwitch (design, { &basicView, &advancedView, &globalView }, [this] (int)
+                  { viewShown(); })
     , lists (s, design)
 {
     auto& actions = commands.actions();
@@ -51,16 +51,15 @@ MainComponent::MainComponent (EditorSession& s, const DesignContext& context)
     addAndMakeVisible (lists);
     addChildComponent (statusLine);
 
-    // The basic view's picture, decoded once for both layers; the other
-    // views' pictures wait until their view is first shown.
-    backgroundDrawable = std::make_unique<juce::DrawableImage> (*viewSwitch.currentPicture());
+    // The basic view's picture lies under every view's; the other views'
+    // pictures wait until their view is first shown.
+    basicPicture = *viewSwitch.currentPicture();
 
     setDesignSize();
 
-    // The small knobs live in the advanced and global views: loaded with them.
-    bigKnobLook.setKnobImage (design.image ("Knob Big"), 128);
-    bigKnobLook.setBipolarKnobImage (design.image ("Knob Big Bipolar"));
-    roundButtonLook.setKnobImage (design.image ("Round Button HD"), 2);
+    bigKnobLook.setKnobSize (KnobPainter::Size::big);
+    knobLook.setKnobSize (KnobPainter::Size::small);
+    roundButtonLook.setKnobImage (design.picture ("Round Button HD"), 2);
 
     basicView.applyLookAndFeel (bigKnobLook);
     advancedView.applyLookAndFeel (bigKnobLook, knobLook);
@@ -135,11 +134,10 @@ void MainComponent::paint (juce::Graphics& g)
     // component a little more room shows black there, not a stray unscaled copy.
     const auto area = designArea();
 
-    if (backgroundDrawable != nullptr)
-        backgroundDrawable->drawWithin (g, area, juce::RectanglePlacement::stretchToFit, 1.0f);
+    basicPicture.draw (g, area);
 
-    if (const auto* picture = viewSwitch.currentPicture(); picture != nullptr && picture->isValid())
-        g.drawImage (*picture, area, juce::RectanglePlacement::centred);
+    if (auto* picture = viewSwitch.currentPicture(); picture != nullptr && ! viewSwitch.showsFirstView())
+        picture->draw (g, area);
 }
 
 void MainComponent::resized()
@@ -152,15 +150,8 @@ void MainComponent::resized()
     statusLine.setBounds (design.scaled ({ 12, 724, 412, 26 }));
 }
 
-void MainComponent::viewShown (int shown)
+void MainComponent::viewShown()
 {
-    // The small knobs are the advanced and global views'.
-    if (shown != 0 && ! knobLook.getKnobImage().isValid())
-    {
-        knobLook.setKnobImage (design.image ("Knob"), 128);
-        knobLook.setBipolarKnobImage (design.image ("Knob Bipolar"));
-    }
-
     repaint();
 }
 

@@ -96,7 +96,7 @@ private:
     void mouseUp (const juce::MouseEvent&) override;
     juce::Slider* knobOf (juce::Component* component) const;
 
-    void viewShown (int index);
+    void viewShown();
 
     EditorSession& session;
     HelpCommands* help = nullptr;
@@ -105,7 +105,7 @@ private:
     // Declared before the children: the looks outlive every child.
     VandoriumLookAndFeel knobLook, bigKnobLook, roundButtonLook;
     std::unique_ptr<juce::TooltipWindow> tooltipWindow;
-    std::unique_ptr<juce::Drawable> backgroundDrawable;
+    DesignPicture basicPicture;
 
     // Children, in the order of creation and stacking.
     BasicViewComponent basicView;

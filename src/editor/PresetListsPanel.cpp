@@ -31,7 +31,7 @@ PresetListsPanel::PresetListsPanel (EditorSession& s, const DesignContext& conte
     libraryName.setInterceptsMouseClicks (true, false); // for its tooltip
     addAndMakeVisible (libraryName);
 
-    scrollbarLook.setKnobImage (design.image ("Scrollbar Knob HD"), 1);
+    scrollbarLook.setKnobImage (design.picture ("Scrollbar Knob HD"), 1);
 
     for (auto* list : { &libraryList, &deviceList })
     {

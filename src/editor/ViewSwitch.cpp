@@ -32,7 +32,7 @@ ViewSwitch::ViewSwitch (const DesignContext& context, std::array<juce::Component
     switches[0]->setToggleState (true, juce::dontSendNotification);
 
     // The first view's picture at once: the window opens on it.
-    pictures[0] = design.image (facts[0].pictureName);
+    pictures[0] = design.picture (facts[0].pictureName);
     current = &pictures[0];
 }
 
@@ -50,7 +50,7 @@ void ViewSwitch::showSelectedView()
             continue;
 
         if (! pictures[i].isValid())
-            pictures[i] = design.image (facts[i].pictureName);
+            pictures[i] = design.picture (facts[i].pictureName);
 
         current = &pictures[i];
 

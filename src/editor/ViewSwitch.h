@@ -25,7 +25,8 @@ public:
     void showSelectedView();
 
     /** The window's picture for the view shown. */
-    const juce::Image* currentPicture() const noexcept { return current; }
+    DesignPicture* currentPicture() noexcept { return current; }
+    bool showsFirstView() const noexcept { return current == &pictures[0]; }
 
 private:
     void buttonClicked (juce::Button*) override;
@@ -33,8 +34,8 @@ private:
     const DesignContext design;
     std::array<juce::Component*, 3> views;
     std::array<std::unique_ptr<juce::ToggleButton>, 3> switches;
-    std::array<juce::Image, 3> pictures;
-    const juce::Image* current = nullptr;
+    std::array<DesignPicture, 3> pictures;
+    DesignPicture* current = nullptr;
     std::function<void (int)> whenShown;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ViewSwitch)

@@ -4,7 +4,7 @@ LibraryManagerButtons::LibraryManagerButtons (const DesignContext& context)
     : design (context)
     , image (design.image ("Generic Button HD"))
 {
-    look.setKnobImage (design.file ("Generic Button HD"), 2);
+    look.setKnobImage (design.picture ("Generic Button HD"), 2);
 }
 
 LibraryManagerButtons::~LibraryManagerButtons()
@@ -21,6 +21,7 @@ void LibraryManagerButtons::add (const char* name, const char* captionName, cons
     c->button.setName (name);
     c->button.onClick = std::move (run);
     c->button.setImages (false, true, true, image, 1.0f, none, {}, 1.0f, none, {}, 1.0f, none, 0.0f);
+    DesignPicture::attachTo (c->button, design.picture ("Generic Button HD"));
     c->button.setLookAndFeel (&look);
 
     // Tab reaches it; a click runs it and leaves the keyboard where it was.

@@ -35,7 +35,7 @@ LibraryManagerComponent::LibraryManagerComponent (EditorSession& s, const Design
     : DesignPanel (context, { DesignLayout::LibraryManager::width, DesignLayout::LibraryManager::height }, "LIBRARY MANAGER")
     , session (s)
 {
-    listLook.setKnobImage (design.file ("Scrollbar Knob HD"), 1);
+    listLook.setKnobImage (design.picture ("Scrollbar Knob HD"), 1);
 
     for (const auto& layout : commandLayouts)
         buttons.add (layout.name, layout.captionName, layout.captionText, [this, run = layout.run]

@@ -143,6 +143,13 @@ void EditorSettings::applyDocument (const XmlFile& xml, const juce::String& defa
         {
             currentLibraryName = storableLibraryName (attributeText (child, "value"));
         }
+        else if (std::strcmp (tag, "Zoom") == 0)
+        {
+            // Anything but a whole percentage in range leaves the window's own choice.
+            const auto text = attributeText (child, "value").trim();
+            const auto percent = text.getIntValue();
+            zoomPercent = text.containsOnly ("0123456789") && percent >= smallestZoomPercent && percent <= largestZoomPercent ? percent : 0;
+        }
     }
 }
 
@@ -178,6 +185,10 @@ juce::String EditorSettings::toFileText() const
     text += "\t<CurrentLibraryName value=\"";
     appendEscapedAttribute (text, currentLibraryName);
     text += "\" />\r\n";
+
+    if (zoomPercent != 0)
+        text += "\t<Zoom value=\"" + std::to_string (zoomPercent) + "\" />\r\n";
+
     text += "</Settings>\r\n";
 
     return juce::String::fromUTF8 (text.data(), (int) text.size());
@@ -202,11 +213,13 @@ bool EditorSettings::save() const
                                    // What the file can hold: control characters are read as "?".
                                    return readBack.showQuickStartGuide == showQuickStartGuide && readBack.showTooltips == showTooltips
                                        && readBack.currentLibraryName == storableLibraryName (currentLibraryName)
+                                       && readBack.zoomPercent == zoomPercent
                                        && (readBack.libraryFolder == libraryFolder || printable (libraryFolder) != libraryFolder); });
 }
 
 bool EditorSettings::hasSameStoredValues (const EditorSettings& other) const
 {
     return libraryFolder == other.libraryFolder && showQuickStartGuide == other.showQuickStartGuide
-           && showTooltips == other.showTooltips && currentLibraryName == other.currentLibraryName;
+           && showTooltips == other.showTooltips && currentLibraryName == other.currentLibraryName
+           && zoomPercent == other.zoomPercent;
 }

@@ -61,6 +61,12 @@ public:
     bool showTooltips = true;
     juce::String currentLibraryName { defaultLibraryName };
 
+    /** The main window's zoom in percent; 0 until one is chosen (the window
+        then opens at the design size, or smaller on a small display).
+    */
+    int zoomPercent = 0;
+    static constexpr int smallestZoomPercent = 25, largestZoomPercent = 400;
+
 private:
     void readFile (const juce::String& defaultLibraryFolder);
     void applyDocument (const XmlFile& xml, const juce::String& defaultLibraryFolder);

@@ -32,78 +32,70 @@ int frameShown (const juce::Image& image, int x, int y)
 }
 } // namespace
 
-TEST (LookAndFeel, RotaryKnobShowsTheFrameOfItsPosition)
+TEST (LookAndFeel, KnobsAreDrawnAsShapesThatLightTheirArcToTheirPosition)
 {
-    VandoriumLookAndFeel look;
-    look.setKnobImage (numberedStrip (128, 8, 8), 128);
-    juce::Slider slider;
-
-    const struct
+    // Lit pixels (the LCD colour) left and right of the knob's centre line.
+    const auto litHalves = [] (const juce::Image& image)
     {
-        float position;
-        int frame;
-    } cases[] = { { 0.0f, 0 }, { 0.5f, 64 }, { 1.0f, 127 }, { 0.25f, 32 } };
-
-    for (const auto& c : cases)
-    {
-        auto image = canvas (16, 16);
-        juce::Graphics g (image);
-        look.drawRotarySlider (g, 0, 0, 16, 16, c.position, 0.0f, 1.0f, slider);
-        EXPECT_EQ (frameShown (image, 8, 8), c.frame) << c.position;
-    }
-
-    EXPECT_EQ (look.getSliderThumbRadius (slider), 4);
-
-    VandoriumLookAndFeel empty;
-    auto image = canvas (8, 8);
-    juce::Graphics g (image);
-    empty.drawRotarySlider (g, 0, 0, 8, 8, 0.5f, 0.0f, 1.0f, slider);
-    EXPECT_EQ (image.getPixelAt (4, 4).getAlpha(), 0);
-}
-
-TEST (LookAndFeel, KnobsCentredAtZeroLightTheirArcFromTheCentre)
-{
-    // The look picks the centred strip for knobs whose range runs through zero.
-    VandoriumLookAndFeel look;
-    look.setKnobImage (numberedStrip (128, 8, 8), 128);
-    auto centred = numberedStrip (128, 8, 8);
-    centred.multiplyAllAlphas (0.5f);
-    look.setBipolarKnobImage (centred);
-
-    for (const auto& [name, fromCentre] : { std::pair { "Filter Pitch Track", true }, { "Pitch Waveform Scan Rate", true }, { "Transpose", true }, { "Filter Cutoff", false }, { "Volume Volume", false } })
-    {
-        juce::Slider slider (name);
-        auto image = canvas (8, 8);
-        juce::Graphics g (image);
-        look.drawRotarySlider (g, 0, 0, 8, 8, 0.75f, 0.0f, 1.0f, slider);
-        EXPECT_EQ (image.getPixelAt (4, 4).getAlpha() < 200, fromCentre) << name;
-        EXPECT_NEAR (frameShown (image, 4, 4), 95, 1) << name; // the same frame of either strip
-    }
-
-    // The generated strip: nothing lit at the centre frame, the minimum lit
-    // on the left only, the maximum on the right only.
-    const auto strip = juce::ImageFileFormat::loadFrom (builtFile (VANDORIUM_BUILT_RESOURCES).getChildFile ("Knob Big Bipolar.png"));
-    ASSERT_TRUE (strip.isValid());
-    const auto frameHeight = strip.getHeight() / 128;
-
-    const auto litPixels = [&] (int frame, bool leftHalf)
-    {
-        int count = 0;
+        std::pair<int, int> count;
         const juce::Colour lit (DesignLayout::Colours::light);
 
-        for (int y = 0; y < frameHeight; ++y)
-            for (int x = leftHalf ? 0 : strip.getWidth() / 2 + 2; x < (leftHalf ? strip.getWidth() / 2 - 2 : strip.getWidth()); ++x)
-                if (const auto c = strip.getPixelAt (x, frame * frameHeight + y); std::abs (c.getGreen() - lit.getGreen()) < 12 && std::abs (c.getRed() - lit.getRed()) < 12 && c.getAlpha() > 200)
-                    ++count;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (const auto c = image.getPixelAt (x, y); std::abs (c.getGreen() - lit.getGreen()) < 12 && std::abs (c.getRed() - lit.getRed()) < 12 && c.getAlpha() > 200)
+                {
+                    if (x < image.getWidth() / 2 - 2)
+                        ++count.first;
+                    else if (x > image.getWidth() / 2 + 2)
+                        ++count.second;
+                }
 
         return count;
     };
 
-    EXPECT_EQ (litPixels (64, true) + litPixels (64, false), 0);
-    EXPECT_GT (litPixels (0, true), 50);
-    EXPECT_EQ (litPixels (0, false), 0);
-    EXPECT_GT (litPixels (127, false), 50);
-    EXPECT_EQ (litPixels (127, true), 0);
+    const struct
+    {
+        const char* name;
+        float position;
+        bool left, right;
+    } cases[] = {
+        { "Filter Cutoff", 0.0f, false, false },
+        { "Filter Cutoff", 0.25f, true, false },
+        { "Filter Cutoff", 1.0f, true, true },
+        // Centred at zero: from the top, nothing lit at the centre.
+        { "Transpose", 0.5f, false, false },
+        { "Transpose", 0.0f, true, false },
+        { "Filter Pitch Track", 1.0f, false, true },
+    };
+
+    VandoriumLookAndFeel look;
+    look.setKnobSize (KnobPainter::Size::big);
+
+    for (const auto& c : cases)
+    {
+        juce::Slider slider (c.name);
+
+        // At the design size and at three times its pixels: the shapes keep their share of the area.
+        for (const auto scale : { 1, 3 })
+        {
+            auto image = canvas (100 * scale, 100 * scale);
+            juce::Graphics g (image);
+            g.addTransform (juce::AffineTransform::scale ((float) scale));
+            look.drawRotarySlider (g, 0, 0, 100, 100, c.position, 0.0f, 1.0f, slider);
+            const auto [left, right] = litHalves (image);
+            EXPECT_EQ (left > 30 * scale * scale, c.left) << c.name << " " << c.position << " x" << scale;
+            EXPECT_EQ (right > 30 * scale * scale, c.right) << c.name << " " << c.position << " x" << scale;
+            EXPECT_GT (image.getPixelAt (50 * scale, 50 * scale).getAlpha(), 200) << c.name; // the cap
+        }
+    }
+
+    // A look without a knob size draws no knob.
+    VandoriumLookAndFeel empty;
+    juce::Slider slider;
+    auto image = canvas (8, 8);
+    juce::Graphics g (image);
+    empty.drawRotarySlider (g, 0, 0, 8, 8, 0.5f, 0.0f, 1.0f, slider);
+    EXPECT_EQ (image.getPixelAt (4, 4).getAlpha(), 0);
 }
 
 TEST (LookAndFeel, TwoStatePicturesShowTheirHalves)

@@ -18,7 +18,7 @@ juce::Image picture (const juce::String& fileName)
 }
 } // namespace
 
-TEST (ResourceFiles, EveryPictureHasItsLayoutAndADoubleSizeTwin)
+TEST (ResourceFiles, EveryPictureHasItsLayoutAndTwinsAtTwiceAndThreeTimesItsSize)
 {
     using namespace DesignLayout;
 
@@ -27,14 +27,10 @@ TEST (ResourceFiles, EveryPictureHasItsLayoutAndADoubleSizeTwin)
         const char* name;
         int width, height, frames;
     } table[] = {
-        { "Knob", Strips::knob.x, Strips::knob.y, 128 },
-        { "Knob Big", Strips::knobBig.x, Strips::knobBig.y, 128 },
         { "Round Button HD", Strips::roundButton.x, Strips::roundButton.y, 2 },
         { "Generic Button HD", Strips::genericButton.x, Strips::genericButton.y, 2 },
         { "Checkbox", Strips::checkbox.x, Strips::checkbox.y, 2 },
         { "Scrollbar Knob HD", Strips::scrollbarThumb.x, Strips::scrollbarThumb.y, 1 },
-        { "Knob Bipolar", Strips::knob.x, Strips::knob.y * Strips::knobFrames, 1 },
-        { "Knob Big Bipolar", Strips::knobBig.x, Strips::knobBig.y * Strips::knobFrames, 1 },
         { "SAVE Button HD", 92, 46, 2 },
         { "DELETE Button HD", 92, 46, 2 },
         { "QUICK SAVE Button HD", 92, 46, 2 },
@@ -52,14 +48,18 @@ TEST (ResourceFiles, EveryPictureHasItsLayoutAndADoubleSizeTwin)
     {
         const auto plain = picture (juce::String (entry.name) + ".png");
         const auto twice = picture (juce::String (entry.name) + "@2x.png");
+        const auto thrice = picture (juce::String (entry.name) + "@3x.png");
         ASSERT_TRUE (plain.isValid()) << entry.name;
         ASSERT_TRUE (twice.isValid()) << entry.name;
+        ASSERT_TRUE (thrice.isValid()) << entry.name;
 
         EXPECT_EQ (plain.getWidth(), entry.width) << entry.name;
         EXPECT_EQ (plain.getHeight(), entry.height * entry.frames) << entry.name;
         EXPECT_EQ (plain.getHeight() % entry.frames, 0) << entry.name;
         EXPECT_EQ (twice.getWidth(), 2 * plain.getWidth()) << entry.name;
         EXPECT_EQ (twice.getHeight(), 2 * plain.getHeight()) << entry.name;
+        EXPECT_EQ (thrice.getWidth(), 3 * plain.getWidth()) << entry.name;
+        EXPECT_EQ (thrice.getHeight(), 3 * plain.getHeight()) << entry.name;
     }
 
     // Backgrounds are opaque; the LCD panel behind "Library Presets" is the light colour.

@@ -1,5 +1,5 @@
 #include "appearance/ProductPalette.h"
-#include "appearance/UiScale.h"
+#include "appearance/DesignContext.h"
 #include "support/EditorTestRig.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ constexpr float keyWidth = 530.0f / 51.0f;
 
 juce::Colour pixelOfWhiteKey (const juce::Image& image, int whiteKey, float y)
 {
-    const auto scale = getUiScale();
+    const auto scale = DesignContext::mainWindow().scale;
     return image.getPixelAt (juce::roundToInt ((30.0f + ((float) whiteKey + 0.5f) * keyWidth) * scale), juce::roundToInt (y * scale));
 }
 } // namespace

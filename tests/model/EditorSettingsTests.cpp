@@ -122,6 +122,43 @@ TEST_F (EditorSettingsTest, SavesSixLinesAndReadsThemBack)
     EXPECT_EQ (reloaded->currentLibraryName, "Drums & <Bass>");
 }
 
+TEST_F (EditorSettingsTest, ZoomIsStoredOnlyOnceChosenAndOnlyAWholePercentageInRangeIsRead)
+{
+    auto settings = load();
+    EXPECT_EQ (settings->zoomPercent, 0);
+    ASSERT_TRUE (settings->save());
+    EXPECT_FALSE (settingsFile().loadFileAsString().contains ("Zoom"));
+
+    settings->zoomPercent = 150;
+    ASSERT_TRUE (settings->save());
+    EXPECT_TRUE (settingsFile().loadFileAsString().contains ("\t<Zoom value=\"150\" />\r\n"));
+    EXPECT_EQ (load()->zoomPercent, 150);
+
+    const struct
+    {
+        const char* value;
+        int expected;
+    } cases[] = {
+        { "200", 200 },
+        { " 75 ", 75 },
+        { "25", 25 },
+        { "400", 400 },
+        { "24", 0 },
+        { "401", 0 },
+        { "-150", 0 },
+        { "1.5", 0 },
+        { "150%", 0 },
+        { "", 0 },
+        { "99999999999999", 0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        writeSettings (juce::String ("<Settings><Zoom value=\"") + c.value + "\"/></Settings>");
+        EXPECT_EQ (load()->zoomPercent, c.expected) << c.value;
+    }
+}
+
 TEST_F (EditorSettingsTest, LibraryFolderPathSurvivesAndBadOnesFallBack)
 {
     const auto elsewhere = temp.getRoot().getChildFile (juce::CharPointer_UTF8 ("Bibliothèque ☃")).getFullPathName() + juce::File::getSeparatorString();

@@ -1,4 +1,5 @@
 #include "Painter.h"
+#include "appearance/KnobPainter.h"
 #include "Pictures.h"
 
 void drawApplicationIcon (juce::Graphics& g, float size)
@@ -15,5 +16,5 @@ void drawApplicationIcon (juce::Graphics& g, float size)
     g.setColour (Palette::accent);
     g.drawRoundedRectangle (tile.reduced (size * 0.015f), corner, std::max (1.0f, size * 0.03f));
 
-    knob (g, tile.reduced (size * 0.12f), 0.72f, size >= 48.0f);
+    KnobPainter::paint (g, tile.reduced (size * 0.12f), 0.72f, size >= 48.0f ? KnobPainter::Size::big : KnobPainter::Size::small);
 }

@@ -1,5 +1,6 @@
-// Draws every picture of the resource folder, at the design size and at
-// twice that size ("@2x"), from the same layout tables the windows use.
+// Draws every picture of the resource folder, at the design size and at two
+// and three times that size ("@2x", "@3x"), from the same layout tables the
+// windows use.
 
 #include "FastPng.h"
 #include "Pictures.h"
@@ -20,11 +21,11 @@ bool writePicture (const Picture& picture, const juce::File& folder, int scale)
         picture.draw (g);
     }
 
-    const auto file = folder.getChildFile (picture.name + (scale == 2 ? "@2x" : "") + ".png");
+    const auto file = folder.getChildFile (picture.name + (scale > 1 ? "@" + juce::String (scale) + "x" : juce::String()) + ".png");
     file.deleteFile();
 
     // What the main window's first frame shows is stored for decoding speed.
-    if (scale == 1 && juce::StringArray ({ "Editor_BASIC", "Knob Big", "Knob Big Bipolar" }).contains (picture.name))
+    if (scale == 1 && picture.name == "Editor_BASIC")
         return writeFastDecodingPng (image, file);
 
     juce::FileOutputStream out (file);
@@ -129,7 +130,7 @@ int main (int argc, char* argv[])
     int failures = 0;
 
     for (const auto& picture : pictures)
-        for (const auto scale : { 1, 2 })
+        for (const auto scale : { 1, 2, 3 })
             if (! writePicture (picture, folder, scale))
             {
                 std::cerr << "cannot write " << picture.name << std::endl;

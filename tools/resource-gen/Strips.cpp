@@ -5,18 +5,6 @@ namespace
 {
 using namespace DesignLayout;
 
-Picture knobStrip (const juce::String& name, juce::Point<int> frame, bool big, bool fromCentre = false)
-{
-    return { name, frame.x, frame.y * Strips::knobFrames, [frame, big, fromCentre] (juce::Graphics& g)
-             {
-                 for (int i = 0; i < Strips::knobFrames; ++i)
-                 {
-                     const juce::Rectangle<float> area (0.0f, (float) (i * frame.y), (float) frame.x, (float) frame.y);
-                     Painter::knob (g, area.reduced (1.0f), (float) i / (float) (Strips::knobFrames - 1), big, fromCentre);
-                 }
-             } };
-}
-
 /** Two states one above the other: drawState (g, area, lit) for the upper
     state (lit false) and the lower state (lit true).
 */
@@ -167,10 +155,6 @@ std::vector<Picture> stripPictures()
     namespace S = DesignLayout::Strips;
 
     return {
-        knobStrip ("Knob", S::knob, false),
-        knobStrip ("Knob Big", S::knobBig, true),
-        knobStrip ("Knob Bipolar", S::knob, false, true),
-        knobStrip ("Knob Big Bipolar", S::knobBig, true, true),
         twoStates ("Round Button HD", S::roundButton, drawRoundButton),
         twoStates ("Checkbox", S::checkbox, drawCheckbox),
         twoStates ("Generic Button HD", S::genericButton, [] (juce::Graphics& g, juce::Rectangle<float> area, bool pressed)
