@@ -25,7 +25,7 @@ fi
 echo "== contents"
 dpkg-deb -x "$deb" "$root"
 for path in usr/lib/vandorium-editor/vandorium-editor usr/lib/vandorium-editor/vandorium-tool \
-            usr/lib/vandorium-editor/Resources/Knob.png "usr/lib/vandorium-editor/Resources/EDITOR FACTORY.vandorium" \
+            "usr/lib/vandorium-editor/Resources/Editor_BASIC@3x.png" "usr/lib/vandorium-editor/Resources/EDITOR FACTORY.vandorium" \
             usr/lib/vandorium-editor/Resources/LCDFont.LICENSE.txt usr/lib/vandorium-editor/Resources/BetecknaGS.LICENSE.txt \
             usr/lib/vandorium-editor/Resources/Caption.LICENSE.txt usr/lib/vandorium-editor/Resources/LCDFont.jucefont \
             usr/share/applications/vandorium-editor.desktop usr/share/icons/hicolor/48x48/apps/vandorium-editor.png \
