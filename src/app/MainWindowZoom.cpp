@@ -98,6 +98,16 @@ void VandoriumEditorApplication::MainWindow::resized()
         startTimer (settleMilliseconds);
 }
 
+bool VandoriumEditorApplication::MainWindow::fillsItsDisplay() const
+{
+    // What a maximised window looks like on every desktop: as wide as the
+    // usable area and nearly as high (its title bar aside).
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (getScreenBounds()))
+        return getWidth() >= display->userArea.getWidth() - 4 && getHeight() >= display->userArea.getHeight() - WindowZoom::frameAllowance.y * 2;
+
+    return false;
+}
+
 void VandoriumEditorApplication::MainWindow::zoomChanged (float newZoom)
 {
     WindowZoom::setCurrent (newZoom);
@@ -111,7 +121,7 @@ void VandoriumEditorApplication::MainWindow::timerCallback()
     // any other settles to the design's proportions at the zoom it reached.
     const auto settled = zoomRange().clamp (zoomedContent->getZoom());
 
-    if (! isFullScreen() && ! isMinimised())
+    if (! isFullScreen() && ! isMinimised() && ! fillsItsDisplay())
     {
         const juce::ScopedValueSetter<bool> byCommand (zoomingByCommand, true);
         zoom = settled;

@@ -333,6 +333,11 @@ juce::PopupMenu VandoriumEditorApplication::MainWindow::MenuBar::getMenuForIndex
         add ({ undo, redo });
         add ({ compare });
     }
+    else if (index == 2)
+    {
+        add ({ zoomIn, zoomOut, actualSize });
+        add ({ fitToScreen });
+    }
     else
     {
         add ({ showQuickStartGuide, openWebsite });

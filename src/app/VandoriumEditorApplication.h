@@ -68,14 +68,14 @@ public:
         /** The menu bar's model, from the window's commands: "Menu" (the
             preset and instrument commands, the library manager, the
             settings, the guide, the maker's website, quit), "Edit" (undo,
-            redo, compare) and "Help", with their shortcuts.
+            redo, compare), "View" (the zoom) and "Help", with their shortcuts.
         */
         class MenuBar final : public juce::MenuBarModel
         {
         public:
             explicit MenuBar (MainComponent& main);
 
-            juce::StringArray getMenuBarNames() override { return { "Menu", "Edit", "Help" }; }
+            juce::StringArray getMenuBarNames() override { return { "Menu", "Edit", "View", "Help" }; }
             juce::PopupMenu getMenuForIndex (int topLevelMenuIndex, const juce::String& menuName) override;
             void menuItemSelected (int, int) override {}
 
@@ -92,6 +92,7 @@ public:
         WindowZoom::Range zoomRange() const;
         void zoomChanged (float newZoom);
         void rememberZoom (float chosen);
+        bool fillsItsDisplay() const;
         void timerCallback() override;
 
         // Before the content: the main component shows the session to its end

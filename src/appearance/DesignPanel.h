@@ -57,6 +57,24 @@ protected:
             background.draw (g, designArea());
     }
 
+    /** The background of a panel taller than its design: the picture's row
+        at stretchRow (design units) fills the extra height, what lies below
+        it moves down.
+    */
+    void paintBackgroundStretched (juce::Graphics& g, int stretchRow, int extraHeight)
+    {
+        if (! background.isValid() || extraHeight <= 0)
+            return paintBackground (g);
+
+        const auto s = design.scale;
+        const auto w = (float) designSize.x;
+        const auto row = (float) stretchRow;
+        const auto below = (float) designSize.y - row - 1.0f;
+        background.draw (g, { 0.0f, 0.0f, w * s, row * s }, { 0.0f, 0.0f, w, row });
+        background.draw (g, { 0.0f, row * s, w * s, (1.0f + (float) extraHeight) * s }, { 0.0f, row, w, 1.0f });
+        background.draw (g, { 0.0f, (row + 1.0f + (float) extraHeight) * s, w * s, below * s }, { 0.0f, row + 1.0f, w, below });
+    }
+
     /** Places every child but those skipped where the table puts its name
         (seen from origin, the panel's own place in the table's frame).
     */

@@ -5,6 +5,7 @@
 #include "appearance/WindowStacking.h"
 #include "appearance/ResourceLoader.h"
 #include "appearance/WindowActivation.h"
+#include "appearance/WindowZoom.h"
 #include "model/SafeFileWriter.h"
 
 namespace
@@ -52,6 +53,9 @@ public:
         // programs: a box hidden behind the editor's window would leave the
         // editor waiting for an answer the user cannot see.
     }
+
+    // At the dialogs' zoom, as the other boxes and windows over the editor.
+    float getDesktopScaleFactor() const override { return WindowZoom::ofDialogs() * juce::Desktop::getInstance().getGlobalScaleFactor(); }
 
     /** Adds a button that never takes the keyboard: Return and Escape then
         mean the button registered for them, whatever has the focus, and a

@@ -1,6 +1,7 @@
 #include "ModalDialogRunner.h"
 
 #include "KeyboardKeeper.h"
+#include "appearance/WindowZoom.h"
 #include "appearance/WindowActivation.h"
 
 namespace
@@ -12,7 +13,7 @@ class ProductDialogWindow final : public juce::DialogWindow
 {
 public:
     ProductDialogWindow (std::shared_ptr<MessageBoxLook> sharedLook, std::unique_ptr<juce::Component> panel, const juce::String& title, juce::Component* centreAround)
-        : juce::DialogWindow (title, juce::Colour (0xff101010), true, true)
+        : juce::DialogWindow (title, juce::Colour (0xff101010), true, true, WindowZoom::ofDialogs())
         , look (std::move (sharedLook))
     {
         setLookAndFeel (look.get());

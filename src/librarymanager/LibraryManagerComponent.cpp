@@ -97,15 +97,26 @@ LibraryManagerComponent::~LibraryManagerComponent()
 void LibraryManagerComponent::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
-    paintBackground (g);
+    paintBackgroundStretched (g, stretchRow, extraHeight());
+}
+
+int LibraryManagerComponent::extraHeight() const
+{
+    return std::max (0, juce::roundToInt ((float) getHeight() / design.scale) - DesignLayout::LibraryManager::height);
 }
 
 void LibraryManagerComponent::resized()
 {
     placeChildren (DesignLayout::LibraryManager::children, {}, { &statusLine });
 
+    // Taller than the design, the lists show more rows; the hint stays under them.
+    const auto extra = extraHeight();
+
+    for (auto* list : { &librariesList, &presetsList })
+        list->setSize (list->getWidth(), list->getHeight() + juce::roundToInt ((float) extra * design.scale));
+
     // Over the hint under the lists, which comes back as the word fades.
-    statusLine.setBounds (design.scaled ({ 170, 438, 406, 24 }));
+    statusLine.setBounds (design.scaled ({ 170, 438 + extra, 406, 24 }));
     orderFocusByColumns();
 }
 

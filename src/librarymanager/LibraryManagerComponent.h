@@ -31,6 +31,12 @@ public:
     ~LibraryManagerComponent() override;
 
     void paint (juce::Graphics&) override;
+
+    /** The picture's row that stretches as the window grows taller: through
+        the middle of the lists, where every column is plain.
+    */
+    static constexpr int stretchRow = 250;
+    int extraHeight() const;
     void resized() override;
 
     /** The control that had the keyboard last (the libraries list at

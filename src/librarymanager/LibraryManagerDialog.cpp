@@ -1,19 +1,23 @@
 #include "LibraryManagerDialog.h"
 
+#include "appearance/WindowZoom.h"
+
 // The window around the library manager.
 
 LibraryManagerDialog::LibraryManagerDialog (EditorSession& session, juce::Component* over)
     // Put on the desktop only once it has its look, content, size and place:
     // a window put there first showed up now and then at the screen's corner
     // at the framework's first size, the window manager placing it so.
-    : juce::DialogWindow ("Library Manager", juce::Colour (0xff101010), false, false)
+    : juce::DialogWindow ("Library Manager", juce::Colour (0xff101010), false, false, WindowZoom::ofDialogs())
     , manager (session)
 {
     // Not always on top: the confirmations and prompts it opens must show above it.
     setUsingNativeTitleBar (false);
     setLookAndFeel (&look);
     setContentNonOwned (&manager, true);
-    setResizable (false, false);
+    // Taller, its lists show more rows; its width stays the design's.
+    setResizable (true, false);
+    setResizeLimits (getWidth(), getHeight(), getWidth(), 1 << 15);
     centreAroundComponent (over, getWidth(), getHeight());
 
     // The keyboard is in the manager from the start, and back on the

@@ -153,7 +153,7 @@ TEST (Help, TheLogosTheMenuAndASecondRequestWhileOpen)
 
     // The menus, run as the same commands as the logos and buttons.
     VandoriumEditorApplication::MainWindow::MenuBar menu (*rig.editor.main);
-    EXPECT_EQ (menu.getMenuBarNames(), juce::StringArray ({ "Menu", "Edit", "Help" }));
+    EXPECT_EQ (menu.getMenuBarNames(), juce::StringArray ({ "Menu", "Edit", "View", "Help" }));
 
     juce::StringArray items;
     const auto popup = menu.getMenuForIndex (0, "Menu");
