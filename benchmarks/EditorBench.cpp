@@ -99,6 +99,23 @@ void runEditorBenchmarks()
         printFigure ("load a library preset, every control changes (target < 2)", time / loads, "ms");
         printFigure ("  MIDI messages sent per load", (double) messages.load() / (5.0 * loads), "");
 
+        // A full repaint of the window as the screen gets it at three zooms:
+        // every child drawn into the window's pixels (the pictures of that
+        // density decoded by a first drawing).
+        for (const auto zoom : { 1.0f, 1.5f, 2.0f })
+        {
+            juce::Image pixels (juce::Image::ARGB, juce::roundToInt ((float) main.getWidth() * zoom), juce::roundToInt ((float) main.getHeight() * zoom), true);
+            const auto paintAll = [&]
+            {
+                juce::Graphics g (pixels);
+                g.addTransform (juce::AffineTransform::scale (zoom));
+                main.paintEntireComponent (g, true);
+            };
+
+            paintAll();
+            printFigure ("full repaint of the main window at " + juce::String (juce::roundToInt (zoom * 100.0f)) + " % (target < 8)", medianMilliseconds (15, paintAll), "ms");
+        }
+
         // A knob turned as the mouse turns it, up to the bytes on the port:
         // a 14-bit knob (two controllers) and a 7-bit one.
         for (const auto* name : { "Filter Pitch Track", "Filter Cutoff" })

@@ -233,14 +233,22 @@ Idle measureIdle (Display* display, const Target& target, int seconds)
 
 /** A home whose library folder holds the editor's factory library as
     "DEFAULT" and, when crowded, 1,500 more copies and 500 files that are no
-    libraries (random bytes up to 64 KiB, twenty of 8 MiB, empty ones).
+    libraries (random bytes up to 64 KiB, twenty of 8 MiB, empty ones); with
+    a zoom, settings that open the window at it.
 */
-std::string makeHome (const std::string& editor, bool crowded)
+std::string makeHome (const std::string& editor, bool crowded, int zoomPercent = 0)
 {
     namespace fs = std::filesystem;
-    const auto home = fs::temp_directory_path() / ("vandorium-startup-home-" + std::to_string (getpid()) + (crowded ? "-crowded" : "-one"));
+    const auto home = fs::temp_directory_path() / ("vandorium-startup-home-" + std::to_string (getpid()) + (crowded ? "-crowded" : "-one") + std::to_string (zoomPercent));
     const auto libraries = home / "Documents" / "Vandorium Editor";
     fs::create_directories (libraries);
+
+    if (zoomPercent > 0)
+    {
+        fs::create_directories (home / ".config" / "Vandorium Editor");
+        std::ofstream (home / ".config" / "Vandorium Editor" / "settings.xml") << "<Settings>\n\t<Zoom value=\"" << zoomPercent << "\" />\n</Settings>\n";
+    }
+
     const auto factory = fs::path (editor).parent_path() / "Resources" / "EDITOR FACTORY.vandorium";
     fs::copy_file (factory, libraries / "DEFAULT.vandorium", fs::copy_options::overwrite_existing);
 
@@ -325,7 +333,7 @@ int main (int argc, char* argv[])
         ++index;
     }
 
-    std::printf ("  ratio editor / bare: mapped %.2fx (target 2x), first complete paint %.2fx (target 3x)\n", medians[1][0] / medians[0][0], medians[1][1] / medians[0][1]);
+    std::printf ("  ratio editor / bare: mapped %.2fx (target 2x), first complete paint %.2fx (target 1.5x)\n", medians[1][0] / medians[0][0], medians[1][1] / medians[0][1]);
 
     // The library folder's size must not show in the start: the editor reads
     // the one library it shows. Without --demo, each in a home of its own.
@@ -353,6 +361,37 @@ int main (int argc, char* argv[])
         std::printf ("  ratio 2,000 files / one library: %.2fx (target 1.2x)\n", painted[1] / painted[0]);
         std::filesystem::remove_all (one);
         std::filesystem::remove_all (crowded);
+    }
+
+    // The window at twice its size decodes pictures with four times the pixels.
+    {
+        const auto at100 = makeHome (argv[1], false, 100);
+        const auto at200 = makeHome (argv[1], false, 200);
+        const Target zoom100 { "zoom 100 %", argv[1], "Vandorium Editor", {}, {}, at100 };
+        const Target zoom200 { "zoom 200 %", argv[1], "Vandorium Editor", {}, {}, at200 };
+        double painted[2] {};
+        int which = 0;
+        std::printf ("Start-up at zoom 100 %% and 200 %%, %d runs each, median (fastest)\n", runs);
+
+        for (const auto* target : { &zoom100, &zoom200 })
+        {
+            std::vector<double> times, rss;
+            measureOnce (display, *target);
+
+            for (int i = 0; i < runs; ++i)
+            {
+                const auto run = measureOnce (display, *target);
+                times.push_back (run.paintedMs);
+                rss.push_back ((double) run.rssKiB / 1024.0);
+            }
+
+            painted[which++] = median (times);
+            std::printf ("  %-18s first complete paint %7.1f ms (%6.1f)   resident 1.5 s later %5.1f MB\n", target->label.c_str(), median (times), *std::min_element (times.begin(), times.end()), median (rss));
+        }
+
+        std::printf ("  ratio 200 %% / 100 %%: %.2fx (target 1.3x)\n", painted[1] / painted[0]);
+        std::filesystem::remove_all (at100);
+        std::filesystem::remove_all (at200);
     }
 
     std::printf ("Idle over %d s once started, the quick start guide closed (target: editor at most 0.1 %% of a core, 30 MB)\n", idleSeconds);
