@@ -104,7 +104,7 @@ void runEditorBenchmarks()
         // density decoded by a first drawing).
         for (const auto zoom : { 1.0f, 1.5f, 2.0f })
         {
-            juce::Image pixels (juce::Image::ARGB, juce::roundToInt ((float) main.getWidth() * zoom), juce::roundToInt ((float) main.getHeight() * zoom), true);
+            juce::Image pixels (juce::Image::RGB, juce::roundToInt ((float) main.getWidth() * zoom), juce::roundToInt ((float) main.getHeight() * zoom), true);
             const auto paintAll = [&]
             {
                 juce::Graphics g (pixels);

@@ -67,13 +67,33 @@ void DesignPicture::draw (juce::Graphics& g, juce::Rectangle<float> area, juce::
         return;
 
     // The pixels one design pixel covers where it lands on the screen.
-    const auto pixels = g.getInternalContext().getPhysicalPixelScaleFactor() * juce::jmax (area.getWidth() / designPart.getWidth(), area.getHeight() / designPart.getHeight());
+    const auto physical = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto pixels = physical * juce::jmax (area.getWidth() / designPart.getWidth(), area.getHeight() / designPart.getHeight());
     const auto& picture = imageFor (pixels);
 
     if (! picture.isValid())
         return;
 
     const auto d = (float) density;
+
+    // A whole picture between two densities is resampled once, finely, to
+    // the screen's pixels; every later drawing is then nearly a copy.
+    if (std::abs (pixels / d - 1.0f) > 0.01f && designPart == juce::Rectangle<float> (0.0f, 0.0f, (float) picture.getWidth() / d, (float) picture.getHeight() / d))
+    {
+        const auto size = (area.getSmallestIntegerContainer().toFloat() * physical).getSmallestIntegerContainer();
+
+        if (resized.getWidth() != size.getWidth() || resized.getHeight() != size.getHeight() || resizedDensity != density)
+        {
+            resized = picture.rescaled (juce::jmax (1, size.getWidth()), juce::jmax (1, size.getHeight()), juce::Graphics::highResamplingQuality);
+            resizedDensity = density;
+        }
+
+        const juce::Graphics::ScopedSaveState state (g);
+        g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
+        g.drawImageTransformed (resized, juce::AffineTransform::scale (area.getWidth() / (float) resized.getWidth(), area.getHeight() / (float) resized.getHeight()).translated (area.getX(), area.getY()));
+        return;
+    }
+
     const auto source = (designPart * d).getSmallestIntegerContainer().getIntersection (picture.getBounds());
 
     if (source.isEmpty())

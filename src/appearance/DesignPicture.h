@@ -57,4 +57,8 @@ private:
     juce::String name;
     int density = 0;
     juce::Image image;
+
+    // The whole picture resampled to the pixels it was last drawn on.
+    juce::Image resized;
+    int resizedDensity = 0;
 };

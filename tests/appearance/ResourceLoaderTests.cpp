@@ -1,3 +1,4 @@
+#include "appearance/DesignPicture.h"
 #include "appearance/ResourceLoader.h"
 #include "support/TempFolder.h"
 #include "support/BuiltFiles.h"
@@ -101,4 +102,52 @@ TEST (ResourceLoader, PreloadedPicturesAndTypefacesAreReadOnceInTheBackground)
     const auto font = rig.loader.getResourceFont ("LCDFont", 17.0f);
     EXPECT_EQ (rig.loader.getNumTypefaceLoads(), 1);
     EXPECT_FLOAT_EQ (font.getHeight(), 17.0f * rig.uiScale);
+}
+
+TEST (ResourceLoader, TakesTheSmallestDensityWithThePixelsADrawingNeeds)
+{
+    LoaderRig rig (1.0);
+
+    for (const auto* file : { "All.png", "All@2x.png", "All@3x.png", "Gap.png", "Gap@3x.png", "Plain.png" })
+        rig.addFile (file);
+
+    const struct
+    {
+        const char* name;
+        float pixels;
+        int density;
+    } cases[] = {
+        { "All", 1.0f, 1 }, { "All", 1.25f, 2 }, { "All", 2.0f, 2 }, { "All", 2.5f, 3 }, { "All", 4.0f, 3 }, { "All", 0.5f, 1 },
+        { "Gap", 1.5f, 3 }, { "Plain", 3.0f, 1 }, { "Missing", 2.0f, 1 },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (rig.loader.densityFor (c.name, c.pixels), c.density) << c.name << " at " << c.pixels;
+
+    EXPECT_TRUE (rig.loader.getPicture ("All", 3).isValid());
+    EXPECT_FALSE (rig.loader.getPicture ("Plain", 2).isValid());
+}
+
+TEST (ResourceLoader, APicturesSizeComesFromItsHeaderAndABadHeaderGivesNone)
+{
+    LoaderRig rig (1.0);
+    rig.addFile ("Good.png");
+    EXPECT_EQ (rig.loader.getPictureSize ("Good"), juce::Point<int> (4, 4));
+    EXPECT_EQ (rig.loader.getPictureSize ("Missing"), juce::Point<int>());
+
+    // Short, not a PNG, and a header claiming a size no picture has.
+    const auto write = [&] (const char* fileName, const juce::MemoryBlock& bytes)
+    { ASSERT_TRUE (rig.temp.resources().getChildFile (fileName).replaceWithData (bytes.getData(), bytes.getSize())); };
+
+    juce::MemoryBlock huge;
+    juce::MemoryOutputStream (huge, false).write ("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\x7f\xff\xff\xff\0\0\0\x10", 24);
+    write ("Short.png", juce::MemoryBlock ("\x89PNG", 4));
+    write ("Text.png", juce::MemoryBlock ("this is not a picture at all, only words", 40));
+    write ("Huge.png", huge);
+
+    for (const auto* name : { "Short", "Text", "Huge" })
+    {
+        EXPECT_EQ (rig.loader.getPictureSize (name), juce::Point<int>()) << name;
+        EXPECT_FALSE (DesignPicture (rig.loader, name).isValid()) << name;
+    }
 }

@@ -11,6 +11,18 @@
 
 namespace
 {
+bool isOpaque (const juce::Image& image)
+{
+    const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (pixels.getPixelColour (x, y).getAlpha() != 0xff)
+                return false;
+
+    return true;
+}
+
 bool writePicture (const Picture& picture, const juce::File& folder, int scale)
 {
     juce::Image image (juce::Image::ARGB, picture.width * scale, picture.height * scale, true);
@@ -20,6 +32,11 @@ bool writePicture (const Picture& picture, const juce::File& folder, int scale)
         g.addTransform (juce::AffineTransform::scale ((float) scale));
         picture.draw (g);
     }
+
+    // Stored without alpha where it has none: the window then copies it
+    // instead of blending every pixel.
+    if (isOpaque (image))
+        image = image.convertedToFormat (juce::Image::RGB);
 
     const auto file = folder.getChildFile (picture.name + (scale > 1 ? "@" + juce::String (scale) + "x" : juce::String()) + ".png");
     file.deleteFile();
