@@ -63,7 +63,8 @@ void VandoriumEditorApplication::initialise (const juce::String& commandLine)
     }
 
     // The typefaces load while the display opens and the settings are read.
-    ResourceLoader::getInstance().preloadTypefaces ({ "LCDFont", "Caption", "CaptionBold" });
+    ResourceLoader::getInstance().preloadTypefaces ({ "LCDFont", "Caption", "CaptionBold", "BetecknaGS", "BetecknaGS-Bold" });
+    lookForSystemFutura();
 
     if (juce::Desktop::getInstance().getDisplays().displays.isEmpty())
     {
@@ -91,12 +92,9 @@ void VandoriumEditorApplication::initialise (const juce::String& commandLine)
 
     // The first frame's pictures decode on worker threads, at the density
     // the window's zoom needs, while the window is built.
-    const auto zoom = MainWindow::startZoom (settings);
-    const auto pixels = zoom * (float) ResourceLoader::mainDisplayScale();
-    ResourceLoader::getInstance().preloadPictures ({ "Editor_BASIC", "Round Button HD", "Scrollbar Knob HD", "SAVE Button HD", "DELETE Button HD", "QUICK SAVE Button HD", "Folder Button HD", "Sync Button HD" }, pixels);
-
-    if (settings.showQuickStartGuide)
-        ResourceLoader::getInstance().preloadPictures ({ "Editor Quick Start", "Checkbox" }, (float) ResourceLoader::mainDisplayScale() * WindowZoom::forDialogs (zoom, WindowZoom::mainDisplayArea().getHeight(), tallestDialogHeight));
+    // The guide's wait for the window's first frame: they must not hold it up.
+    ResourceLoader::getInstance().preloadPictures ({ "Editor_BASIC", "Round Button HD", "Scrollbar Knob HD", "SAVE Button HD", "DELETE Button HD", "QUICK SAVE Button HD", "Folder Button HD", "Sync Button HD" },
+                                                   MainWindow::startZoom (settings) * (float) ResourceLoader::mainDisplayScale());
 
     devices = std::make_unique<DeviceEnvironment> (demo);
     auto juceDialogs = std::make_unique<JuceUserDialogs>();
@@ -210,14 +208,21 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
     addToDesktop();
     setVisible (true);
 
-    startUp (services.settings);
+    // The guide and the search for the instrument wait for the window's first
+    // frame, so that nothing of theirs holds it up; a window the desktop never
+    // asks to paint starts them a little later.
+    juce::Timer::callAfterDelay (startUpAtTheLatestMs, guard ([this]
+                                                             { startUp(); }));
 }
 
-void VandoriumEditorApplication::MainWindow::startUp (EditorSettings& stored)
+void VandoriumEditorApplication::MainWindow::startUp()
 {
+    if (std::exchange (startedUp, true))
+        return;
+
     // The guide comes after the window appears and before the instrument is
     // looked for.
-    if (stored.showQuickStartGuide)
+    if (settings.showQuickStartGuide)
         help.showQuickStartGuide (mainComponent, guard ([this]
                                                         {
                                                             mainComponent->grabKeyboardFocus();
@@ -273,6 +278,11 @@ void VandoriumEditorApplication::MainWindow::paintOverChildren (juce::Graphics&)
     // heap: they go back to the system, so the editor holds what it uses.
     juce::MessageManager::callAsync ([]
                                      { MemoryTrim::returnFreedMemory(); });
+    if (settings.showQuickStartGuide && ! startedUp)
+        ResourceLoader::getInstance().preloadPictures ({ "Editor Quick Start", "Checkbox" }, (float) ResourceLoader::mainDisplayScale() * WindowZoom::ofDialogs());
+
+    juce::MessageManager::callAsync (guard ([this]
+                                            { startUp(); }));
 }
 
 void VandoriumEditorApplication::MainWindow::modifierKeysChanged (const juce::ModifierKeys& mods)

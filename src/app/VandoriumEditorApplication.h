@@ -84,7 +84,7 @@ public:
         };
 
     private:
-        void startUp (EditorSettings& stored);
+        void startUp();
         void runStartUpChecks();
 
         // The zoom: the window's size sets it; a resize by the window's frame
@@ -110,7 +110,8 @@ public:
         bool zoomingByCommand = false;
         std::unique_ptr<ConnectionCheckTarget> connectionTarget;
         std::unique_ptr<ConnectionCheck> connectionCheck;
-        bool firstFramePainted = false;
+        bool firstFramePainted = false, startedUp = false;
+        static constexpr int startUpAtTheLatestMs = 1000;
         CallbackGuard guard;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <thread>
 
+#include "appearance/SystemFonts.h"
 #include "appearance/UiScale.h"
 #include "model/AppFolders.h"
 
@@ -134,13 +135,23 @@ void ResourceLoader::preloadImages (const juce::StringArray& names, const juce::
 
 void ResourceLoader::preloadPictures (const juce::StringArray& names, float pixelsPerDesignPixel)
 {
+    std::vector<std::pair<juce::String, float>> pictures;
+
+    for (const auto& name : names)
+        pictures.emplace_back (name, pixelsPerDesignPixel);
+
+    preloadPictures (pictures);
+}
+
+void ResourceLoader::preloadPictures (const std::vector<std::pair<juce::String, float>>& pictures)
+{
     // Two workers, each decoding every other picture in the order given: the
     // first frame waits for all of them, so they share both cores.
     using Jobs = std::vector<std::pair<juce::File, std::promise<juce::Image>>>;
     std::array<std::shared_ptr<Jobs>, 2> jobs { std::make_shared<Jobs>(), std::make_shared<Jobs>() };
     size_t next = 0;
 
-    for (const auto& name : names)
+    for (const auto& [name, pixelsPerDesignPixel] : pictures)
     {
         const auto file = pictureFile (name, densityFor (name, pixelsPerDesignPixel));
 
@@ -284,9 +295,26 @@ std::unique_ptr<juce::Drawable> getResourceDrawable (const juce::String& name, c
     return nullptr;
 }
 
+namespace
+{
+// Asked on a worker while the window is built: the answer costs milliseconds.
+std::shared_future<bool>& systemFuturaCheck()
+{
+    static std::shared_future<bool> check = std::async (std::launch::async, []
+                                                        { return SystemFonts::hasFamily ("Futura"); })
+                                                .share();
+    return check;
+}
+} // namespace
+
+void lookForSystemFutura()
+{
+    systemFuturaCheck();
+}
+
 juce::Font getFuturaFont (float height, bool bold)
 {
-    static const bool systemHasFutura = juce::Font::findAllTypefaceNames().contains ("Futura");
+    static const bool systemHasFutura = systemFuturaCheck().get();
 
     if (systemHasFutura)
         return juce::Font ("Futura", height, bold ? juce::Font::bold : juce::Font::plain);

@@ -48,6 +48,9 @@ public:
     /** The same at the density a pixel scale needs. */
     void preloadPictures (const juce::StringArray& names, float pixelsPerDesignPixel);
 
+    /** The same for pictures of several densities, decoded in the order given. */
+    void preloadPictures (const std::vector<std::pair<juce::String, float>>& pictures);
+
     //==============================================================================
     /** The densities a picture is drawn in: "NAME.png", "NAME@2x.png", "NAME@3x.png". */
     static constexpr int finestDensity = 3;
@@ -129,3 +132,8 @@ std::unique_ptr<juce::Drawable> getResourceDrawable (const juce::String& name, c
     resource folder ("BetecknaGS").
 */
 juce::Font getFuturaFont (float height, bool bold = false);
+
+/** Starts asking the system for "Futura" in the background, so that the
+    first getFuturaFont finds the answer ready.
+*/
+void lookForSystemFutura();

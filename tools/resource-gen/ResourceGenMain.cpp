@@ -41,8 +41,9 @@ bool writePicture (const Picture& picture, const juce::File& folder, int scale)
     const auto file = folder.getChildFile (picture.name + (scale > 1 ? "@" + juce::String (scale) + "x" : juce::String()) + ".png");
     file.deleteFile();
 
-    // What the main window's first frame shows is stored for decoding speed.
-    if (scale == 1 && picture.name == "Editor_BASIC")
+    // What the main window's first frame shows is stored for decoding speed
+    // (at 100 % and 200 %).
+    if (scale <= 2 && picture.name == "Editor_BASIC")
         return writeFastDecodingPng (image, file);
 
     juce::FileOutputStream out (file);
