@@ -40,7 +40,7 @@ bool SystemGlyphSource::findGlyph (juce::juce_wchar character, juce::Path& outli
         if (i == faces.size() && ! openNextFace())
             return false;
 
-        if (hasGlyph (faces[i], character, outline, advance))
+        if (faceHas (*faces[i].typeface, faces[i].missingSign, character, outline, advance))
             return true;
     }
 }
@@ -75,17 +75,7 @@ bool SystemGlyphSource::openNextFace()
 
         if (auto typeface = font.getTypefacePtr(); typeface != nullptr)
         {
-            // No face maps U+FFFF: what it draws is the face's sign for a
-            // missing character, which must not count as having one.
-            Face face { typeface, {} };
-            juce::Array<int> glyphs;
-            juce::Array<float> offsets;
-            typeface->getGlyphPositions (juce::String::charToString (0xffff), glyphs, offsets);
-
-            if (! glyphs.isEmpty() && glyphs[0] >= 0)
-                typeface->getOutlineForGlyph (glyphs[0], face.notdef);
-
-            faces.push_back (std::move (face));
+            faces.push_back ({ typeface, missingSignOf (*typeface) });
             return true;
         }
     }
@@ -93,11 +83,25 @@ bool SystemGlyphSource::openNextFace()
     return false;
 }
 
-bool SystemGlyphSource::hasGlyph (Face& face, juce::juce_wchar character, juce::Path& outline, float& advance)
+juce::Path SystemGlyphSource::missingSignOf (juce::Typeface& face)
+{
+    // U+FFFF is never a character, so no face has it.
+    juce::Array<int> glyphs;
+    juce::Array<float> offsets;
+    face.getGlyphPositions (juce::String::charToString (0xffff), glyphs, offsets);
+    juce::Path sign;
+
+    if (! glyphs.isEmpty() && glyphs[0] >= 0)
+        face.getOutlineForGlyph (glyphs[0], sign);
+
+    return sign;
+}
+
+bool SystemGlyphSource::faceHas (juce::Typeface& face, const juce::Path& missingSign, juce::juce_wchar character, juce::Path& outline, float& advance)
 {
     juce::Array<int> glyphs;
     juce::Array<float> offsets;
-    face.typeface->getGlyphPositions (juce::String::charToString (character), glyphs, offsets);
+    face.getGlyphPositions (juce::String::charToString (character), glyphs, offsets);
 
     // The system's faces report a missing character as glyph 0 or 0xffff,
     // or (faces read through FreeType) with the outline of their notdef.
@@ -106,12 +110,15 @@ bool SystemGlyphSource::hasGlyph (Face& face, juce::juce_wchar character, juce::
 
     juce::Path path;
 
-    if (! face.typeface->getOutlineForGlyph (glyphs[0], path))
+    if (! face.getOutlineForGlyph (glyphs[0], path))
         return false;
 
-    const auto blank = path.isEmpty() && juce::CharacterFunctions::isWhitespace (character);
+    // Spaces draw nothing, yet a face has them.
+    const auto isSpace = juce::CharacterFunctions::isWhitespace (character) || character == 0xa0 || character == 0x3000
+                         || (character >= 0x2000 && character <= 0x200a) || character == 0x202f;
+    const auto blank = path.isEmpty() && isSpace;
 
-    if ((path.isEmpty() && ! blank) || (! path.isEmpty() && path == face.notdef) || offsets[1] <= 0.0f)
+    if ((path.isEmpty() && ! blank) || (! path.isEmpty() && path == missingSign) || offsets[1] <= 0.0f)
         return false;
 
     outline = std::move (path);

@@ -38,14 +38,21 @@ public:
     /** The families asked first, in order (those missing are passed over). */
     static const juce::StringArray& preferredFamilies();
 
+    /** What a face draws for a character it lacks (often a box, or nothing). */
+    static juce::Path missingSignOf (juce::Typeface& face);
+
+    /** Whether a face really has a character, not just its sign for a missing
+        one (missingSign, from missingSignOf); if so, its outline and advance.
+    */
+    static bool faceHas (juce::Typeface& face, const juce::Path& missingSign, juce::juce_wchar character, juce::Path& outline, float& advance);
+
 private:
     struct Face
     {
         juce::Typeface::Ptr typeface;
-        juce::Path notdef;
+        juce::Path missingSign;
     };
 
-    static bool hasGlyph (Face& face, juce::juce_wchar character, juce::Path& outline, float& advance);
     bool openNextFace();
 
     juce::CriticalSection lock;

@@ -8,7 +8,9 @@
 
 namespace
 {
-const char* const packedFaces[] = { "LCDFont", "Caption", "CaptionBold" };
+// The faces of names: preset names hold Latin-1, which they have whole.
+const char* const nameFaces[] = { "LCDFont", "Caption", "CaptionBold" };
+const char* const packedFaces[] = { "LCDFont", "Caption", "CaptionBold", "BetecknaGS", "BetecknaGS-Bold" };
 
 // Names in several alphabets, as users give them to libraries and presets.
 const juce::String namesInAnyAlphabet[] = {
@@ -60,7 +62,7 @@ juce::Path outlineOf (juce::Typeface& face, juce::juce_wchar character)
 
 TEST (FallbackTypeface, PresetNameCharactersArePackedAndDistinctSoNothingIsBorrowed)
 {
-    for (const auto* name : packedFaces)
+    for (const auto* name : nameFaces)
     {
         SCOPED_TRACE (name);
         const auto source = std::make_shared<CountingSource>();
@@ -71,7 +73,12 @@ TEST (FallbackTypeface, PresetNameCharactersArePackedAndDistinctSoNothingIsBorro
 
         for (juce::juce_wchar c = 0x20; c <= 0xff; ++c)
         {
-            if (! BXVandoriumPreset::isNameCharacter (c) || c == 0x20 || c == 0xa0)
+            if (! BXVandoriumPreset::isNameCharacter (c))
+                continue;
+
+            EXPECT_GT (face->getStringWidth (juce::String::charToString (c)), 0.1f) << "U+" << juce::String::toHexString ((int) c);
+
+            if (c == 0x20 || c == 0xa0)
                 continue;
 
             const auto path = outlineOf (*face, c);
@@ -88,7 +95,7 @@ TEST (FallbackTypeface, PresetNameCharactersArePackedAndDistinctSoNothingIsBorro
             }
         }
 
-        // Measuring and drawing a plain name never wakes the system's fonts.
+        // Measuring and drawing a name of these never wakes the system's fonts.
         EXPECT_GT (face->getStringWidth (namesInAnyAlphabet[3] + namesInAnyAlphabet[4]), 0.0f);
         EXPECT_TRUE (source->asked.empty());
         EXPECT_EQ (face->getNumAddedGlyphs(), 0);

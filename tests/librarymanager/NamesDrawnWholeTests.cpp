@@ -2,6 +2,7 @@
 // character of a library or preset name reaches the screen as its own glyph
 // and leaves ink, in every list and in the name displays.
 
+#include "appearance/DefaultLook.h"
 #include "appearance/FallbackTypeface.h"
 #include "editor/FindComponent.h"
 #include "librarymanager/LibraryManagerComponent.h"
@@ -48,11 +49,15 @@ void expectDrawnWhole (const GlyphRecorder& recorder, const juce::String& name, 
 
             auto* face = glyph.font.getTypefacePtr().get();
             ASSERT_NE (face, nullptr);
-            juce::Path outline, question;
+            // U+FDD0 is never a character: what the face draws for it is its
+            // sign for a missing one.
+            juce::Path outline, question, missing;
             face->getOutlineForGlyph (glyph.glyph, outline);
             face->getOutlineForGlyph ('?', question);
+            face->getOutlineForGlyph (0xfdd0, missing);
             EXPECT_FALSE (outline.isEmpty());
             EXPECT_FALSE (outline == question);
+            EXPECT_FALSE (outline == missing);
             EXPECT_FALSE (outline == FallbackTypeface::missingGlyphBox (face->getAscent()));
         }
 }
@@ -89,7 +94,16 @@ std::unique_ptr<GlyphRecorder> paintComponent (juce::Component& c)
     return recorder;
 }
 
-struct NamesRig : EditorTestRig
+/** The shipped faces as every text's default, as the application sets them. */
+struct ShippedDefaultLook
+{
+    ShippedDefaultLook() { juce::LookAndFeel::setDefaultLookAndFeel (&look); }
+    ~ShippedDefaultLook() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
+
+    DefaultLook look { getResourceFont ("Caption", 1.0f).getTypefacePtr(), getResourceFont ("CaptionBold", 1.0f).getTypefacePtr() };
+};
+
+struct NamesRig : ShippedDefaultLook, EditorTestRig
 {
     NamesRig()
     {
