@@ -4,6 +4,7 @@
 #include "DataCoreBench.h"
 #include "DeviceBench.h"
 #include "EditorBench.h"
+#include "FontFallbackBench.h"
 #include "LibraryManagerBench.h"
 
 #include <juce_events/juce_events.h>
@@ -27,6 +28,9 @@ int main (int argc, char* argv[])
 
     if (only.isEmpty() || only == "manager")
         runLibraryManagerBenchmarks();
+
+    if (only.isEmpty() || only == "fonts")
+        runFontFallbackBenchmarks();
 
     return 0;
 }

@@ -11,6 +11,7 @@ REQUIRED_PACKAGES=(
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libgl-dev
     libcurl4-openssl-dev libpng-dev libjpeg-dev libgtest-dev
     xvfb xauth openbox x11-utils xdotool fontforge groff ghostscript fonts-dejavu-core
+    fonts-droid-fallback
 )
 
 # Building and checking the Debian package, for scripts/package.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <thread>
 
+#include "appearance/FallbackTypeface.h"
 #include "appearance/SystemFonts.h"
 #include "appearance/UiScale.h"
 #include "model/AppFolders.h"
@@ -197,13 +198,14 @@ void ResourceLoader::finishBackgroundWork()
 namespace
 {
 // The packed outlines when the folder has them: they load without the
-// system's font machinery, whose first use scans every installed font. A
-// missing file gives no typeface; the font then falls back to the default.
+// system's font machinery, whose first use scans every installed font; a
+// character they lack is borrowed from the system's faces when first drawn.
+// A missing file gives no typeface; the font then falls back to the default.
 juce::Typeface::Ptr readTypeface (const juce::File& ttf)
 {
     if (const auto packed = ttf.withFileExtension ("jucefont"); packed.existsAsFile())
         if (juce::FileInputStream in (packed); in.openedOk())
-            if (juce::Typeface::Ptr typeface (new juce::CustomTypeface (in)); typeface->getAscent() > 0.0f)
+            if (juce::Typeface::Ptr typeface (new FallbackTypeface (in, SystemGlyphSource::shared())); typeface->getAscent() > 0.0f)
                 return typeface;
 
     juce::MemoryBlock data;

@@ -4,6 +4,7 @@
 
 #include "FastPng.h"
 #include "Pictures.h"
+#include "appearance/FallbackTypeface.h"
 
 #include <juce_events/juce_events.h>
 
@@ -108,7 +109,19 @@ int packTypeface (const juce::File& ttf, const juce::String& family, const juce:
     // typeface, never by name, and a style change would lose it.
     juce::CustomTypeface packed;
     packed.setCharacteristics (family, source->getAscent(), false, false, '?');
-    packed.addGlyphsFromOtherTypeface (*source, 0x20, 0xff - 0x20 + 1);
+
+    // Only what the face really has: a character it lacks is left for the
+    // editor to borrow from a face that has it, not packed as a box.
+    const auto missingSign = SystemGlyphSource::missingSignOf (*source);
+
+    for (juce::juce_wchar c = 0x20; c <= 0xff; ++c)
+    {
+        juce::Path outline;
+        auto advance = 0.0f;
+
+        if (SystemGlyphSource::faceHas (*source, missingSign, c, outline, advance))
+            packed.addGlyphsFromOtherTypeface (*source, c, 1);
+    }
 
     output.deleteFile();
     juce::FileOutputStream out (output);
