@@ -70,8 +70,10 @@ protected:
         const auto w = (float) designSize.x;
         const auto row = (float) stretchRow;
         const auto below = (float) designSize.y - row - 1.0f;
+        // The stretched row first and a little beyond its place, so that the
+        // edges of the parts drawn over it leave no seam.
+        background.draw (g, { 0.0f, (row - 2.0f) * s, w * s, (5.0f + (float) extraHeight) * s }, { 0.0f, row, w, 1.0f });
         background.draw (g, { 0.0f, 0.0f, w * s, row * s }, { 0.0f, 0.0f, w, row });
-        background.draw (g, { 0.0f, row * s, w * s, (1.0f + (float) extraHeight) * s }, { 0.0f, row, w, 1.0f });
         background.draw (g, { 0.0f, (row + 1.0f + (float) extraHeight) * s, w * s, below * s }, { 0.0f, row + 1.0f, w, below });
     }
 
