@@ -50,6 +50,12 @@ public:
             FocusOutlines::paint (g, *this);
     }
 
+    /** A screen reader reads a panel as a group of its controls. */
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
+    {
+        return std::make_unique<juce::AccessibilityHandler> (*this, juce::AccessibilityRole::group);
+    }
+
 protected:
     void paintBackground (juce::Graphics& g)
     {
