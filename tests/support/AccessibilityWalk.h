@@ -124,8 +124,9 @@ private:
     screen reader does, and finds what a screen reader could not read: a
     control (any handler but a container, a group, a window or an unspecified
     decoration) without a title, a control without a role (an unspecified
-    handler that takes the keyboard or can be pressed), or a control of a
-    value role (slider, combo box, editable text, toggle) without a value.
+    handler that takes the keyboard or can be pressed), a control of a value
+    role (slider, combo box, editable text, toggle) without a value, or a
+    control whose tooltip is read neither as its description nor as its help.
 */
 namespace AccessibilityWalk
 {
@@ -239,6 +240,11 @@ inline void check (juce::AccessibilityHandler& handler, Result& result)
 
     if (handler.getTitle().trim().isEmpty())
         result.problems.add (where + ": no title");
+
+    // A tooltip is read, as the description or as the help.
+    if (auto* tooltipClient = dynamic_cast<juce::SettableTooltipClient*> (&handler.getComponent()))
+        if (const auto tip = tooltipClient->getTooltip(); tip.isNotEmpty() && handler.getDescription() != tip && handler.getHelp() != tip)
+            result.problems.add (where + ": its tooltip is not read");
 
     if (! isValueRole (role))
         return;
