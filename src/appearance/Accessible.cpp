@@ -59,11 +59,7 @@ public:
 
     juce::AccessibleState getCurrentState() const override
     {
-        auto state = juce::AccessibilityHandler::getCurrentState();
-
-        if (getTitle().isEmpty())
-            return state.withIgnored();
-
+        const auto state = juce::AccessibilityHandler::getCurrentState();
         return reading.state != nullptr ? reading.state (state) : state;
     }
 
@@ -81,7 +77,9 @@ std::unique_ptr<juce::AccessibilityHandler> readOut (juce::Component& component,
 {
     Reading reading;
     reading.role = juce::AccessibilityRole::staticText;
-    reading.title = std::move (text);
+    reading.title = text;
+    reading.state = [text] (juce::AccessibleState state)
+    { return text().isEmpty() ? state.withIgnored() : state; };
     return handlerFor (component, std::move (reading));
 }
 

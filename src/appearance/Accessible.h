@@ -49,9 +49,7 @@ struct Reading
     std::function<juce::AccessibleState (juce::AccessibleState)> state;
 };
 
-/** A handler that reads a component as said; an empty title marks it
-    ignored (an empty read-out is not read).
-*/
+/** A handler that reads a component as said. */
 std::unique_ptr<juce::AccessibilityHandler> handlerFor (juce::Component& component, Reading reading);
 
 /** A read-out (a status line, a state above a display): static text titled

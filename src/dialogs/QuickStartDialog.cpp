@@ -21,7 +21,6 @@ QuickStartDialog::QuickStartDialog (SettingsSwitches& s, const DesignContext& co
     FocusOutlines::enable (*this);
 
     // A screen reader reads the switch by the caption the picture prints for it.
-    setTitle ("QUICK START GUIDE");
     Accessible::titleChildren (*this, DesignLayout::QuickStart::children);
 }
 

@@ -61,7 +61,6 @@ SettingsDialog::SettingsDialog (SettingsSwitches& s, const juce::String& firmwar
     FocusOutlines::enable (*this);
 
     // A screen reader reads each control by the caption the picture prints for it.
-    setTitle ("SETTINGS");
     Accessible::titleChildren (*this, DesignLayout::Settings::children);
 }
 

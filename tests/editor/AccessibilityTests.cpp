@@ -95,12 +95,33 @@ TEST (Accessibility, DISABLED_PrintTree)
 TEST (Accessibility, AControlWithoutATitleIsNamedWithItsPlace)
 {
     ReaderRig rig;
-    rig.knob ("Filter Cutoff").setTitle ({});
 
-    const auto tree = AccessibilityWalk::walk (rig.window);
-    ASSERT_EQ (tree.problems.size(), 1) << join (tree.problems);
-    EXPECT_TRUE (tree.problems[0].startsWith ("\"Filter Cutoff\" (juce::Slider) at ")) << tree.problems[0];
-    EXPECT_TRUE (tree.problems[0].endsWith (": no title")) << tree.problems[0];
+    // One of each kind of control the editor reads its own way.
+    const struct
+    {
+        const char* name;
+        const char* named;
+    } cases[] = {
+        { "Filter Cutoff", "\"Filter Cutoff\" (juce::Slider) at 612,444 100x100: no title" },
+        { "Scale", "\"Scale\" (LcdList) at 464,181 112x38: no title" },
+        { "Save Preset", "\"Save Preset\" (CommandButton) at 22,287 92x46: no title" },
+        { "Preset Name", "\"Preset Name\" (HeaderComponent::NameDisplay) at 37,176 232x48: no title" },
+        { "Basic View", "\"Basic View\" (juce::ToggleButton) at 456,77 58x59: no title" },
+        { "Vandorium Presets", "\"Vandorium Presets\" (BXListBox) at 228,369 175x352: no title" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        auto& control = rig.control<juce::Component> (c.name);
+        const auto title = control.getTitle();
+        control.setTitle ({});
+
+        const auto tree = AccessibilityWalk::walk (rig.window);
+        ASSERT_EQ (tree.problems.size(), 1) << join (tree.problems);
+        EXPECT_EQ (tree.problems[0], c.named);
+        control.setTitle (title);
+    }
 }
 
 TEST (Accessibility, KnobsReadTheNameDisplaysWordsAndListsTheirChoice)
@@ -198,4 +219,20 @@ TEST (Accessibility, AScreenReaderMeetsTheControlsInTheTabOrder)
         ASSERT_GT (tabOrder.size(), 10u);
         EXPECT_EQ (AccessibilityWalk::readingOrder (AccessibilityWalk::walk (rig.window), tabOrder), tabOrder);
     }
+}
+
+TEST (Accessibility, AScreenReadersPressRunsTheButtonsCommand)
+{
+    // The framework's own press is a click that the header's buttons do not
+    // count as the mouse's; theirs runs the command, as Return does.
+    ReaderRig rig;
+    auto opened = 0;
+    rig.main->onOpenLibraryManager() = [&opened]
+    { ++opened; };
+
+    auto* folder = rig.button ("Folder").getAccessibilityHandler();
+    ASSERT_NE (folder, nullptr);
+    EXPECT_EQ (folder->getTitle(), "LIBRARY MANAGER");
+    EXPECT_TRUE (folder->getActions().invoke (juce::AccessibilityActionType::press));
+    EXPECT_EQ (opened, 1);
 }

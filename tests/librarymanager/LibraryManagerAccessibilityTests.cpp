@@ -49,6 +49,13 @@ TEST (LibraryManagerAccessibility, EveryControlHasATitleARoleAndAValue)
 
     // The captions are read once, as the buttons' titles.
     EXPECT_TRUE (tree.find (Role::label, "NEW").empty());
+
+    // A button without its title is named with its place.
+    auto& newButton = *findComponent<juce::Button> (*rig.manager, "New");
+    newButton.setTitle ({});
+    const auto untitled = AccessibilityWalk::walk (*rig.window);
+    ASSERT_EQ (untitled.problems.size(), 1) << untitled.problems.joinIntoString ("\n");
+    EXPECT_EQ (untitled.problems[0], "\"New\" (LibraryManagerButtons::KeyButton) at 44,82 93x46: no title");
 }
 
 // Prints the tree (run with --gtest_also_run_disabled_tests).
