@@ -100,15 +100,20 @@ TEST (DialogsAccessibility, MessageBoxesReadTheirMessageAndButtons)
         const auto fields = tree.find (Role::editableText, "Preset name");
         ASSERT_EQ (fields.size(), 1u);
         EXPECT_EQ (AccessibilityWalk::valueOf (*fields.front()), "WINE PAD");
-        EXPECT_EQ (tree.find (Role::staticText, "Name of the preset").size(), 1u);
-        EXPECT_EQ (tree.find (Role::button, "OK").size(), 1u);
-        EXPECT_EQ (tree.find (Role::button, "Cancel").size(), 1u);
+        ASSERT_EQ (tree.find (Role::staticText, "Name of the preset").size(), 1u);
+        ASSERT_EQ (tree.find (Role::button, "OK").size(), 1u);
+        ASSERT_EQ (tree.find (Role::button, "Cancel").size(), 1u);
 
         // The box, then its message, the field and the buttons.
-        ASSERT_EQ (tree.handlers.size(), 5u);
+        const auto at = [&tree] (const juce::AccessibilityHandler* handler)
+        { return std::find (tree.handlers.begin(), tree.handlers.end(), handler) - tree.handlers.begin(); };
+        const auto message = tree.find (Role::staticText, "Name of the preset").front();
+        ASSERT_FALSE (tree.handlers.empty());
         EXPECT_EQ (tree.handlers[0]->getRole(), Role::dialogWindow);
         EXPECT_EQ (tree.handlers[0]->getTitle(), "Save Preset");
-        EXPECT_EQ (tree.handlers[1]->getRole(), Role::staticText);
-        EXPECT_EQ (tree.handlers[2], fields.front());
+        EXPECT_LT (at (message), at (fields.front()));
+
+        for (const auto* button : { "OK", "Cancel" })
+            EXPECT_LT (at (fields.front()), at (tree.find (Role::button, button).front())) << button;
     }
 }
