@@ -50,6 +50,18 @@ public:
             FocusOutlines::paint (g, *this);
     }
 
+    /** A screen reader reads a panel that is a focus container as a group
+        of its controls; a window's content is passed by, its controls read
+        as the window's own.
+    */
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
+    {
+        if (! isFocusContainer())
+            return createIgnoredAccessibilityHandler (*this);
+
+        return std::make_unique<juce::AccessibilityHandler> (*this, juce::AccessibilityRole::group);
+    }
+
 protected:
     void paintBackground (juce::Graphics& g)
     {

@@ -48,6 +48,15 @@ public:
         setLookAndFeel (look.get());
         addCustomComponent (&body);
         body.setDescription (message);
+        setTitle (title);
+
+        // A screen reader reads the message, the field, then the buttons;
+        // the framework's own copy of the title and empty message is not read.
+        body.setExplicitFocusOrder (1);
+
+        for (auto* child : getChildren())
+            if (dynamic_cast<juce::Label*> (child) != nullptr)
+                child->setAccessible (false);
 
         // Above the window it belongs to (see open()), never above other
         // programs: a box hidden behind the editor's window would leave the
@@ -67,7 +76,10 @@ public:
 
         for (int i = 0; i < getNumChildComponents(); ++i)
             if (auto* button = dynamic_cast<juce::Button*> (getChildComponent (i)); button != nullptr && button->getButtonText() == name)
+            {
                 button->setWantsKeyboardFocus (false);
+                button->setExplicitFocusOrder (3);
+            }
     }
 
     /** A text field the box owns, named for tests and screen readers. */
@@ -75,6 +87,8 @@ public:
     {
         field = std::make_unique<juce::TextEditor>(); // unnamed: the box would print a name above it
         field->setComponentID (fieldName);
+        field->setTitle (fieldName);
+        field->setExplicitFocusOrder (2);
         return *field;
     }
 
@@ -128,25 +142,35 @@ void JuceUserDialogs::open (juce::Component* window, std::function<void (int)> a
         WindowStacking::keepAboveOwner (*window, *ownerWindow);
 }
 
+std::unique_ptr<juce::AlertWindow> JuceUserDialogs::makeNoticeBox (const juce::String& title, const juce::String& message)
+{
+    auto window = std::make_unique<ProductAlertWindow> (look, title, message, MessageBody::Icon::warning, owner());
+    window->addProductButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey), juce::KeyPress (juce::KeyPress::escapeKey));
+    return window;
+}
+
 void JuceUserDialogs::showNotice (const juce::String& title, const juce::String& message)
 {
-    auto* window = new ProductAlertWindow (look, title, message, MessageBody::Icon::warning, owner());
-    window->addProductButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey), juce::KeyPress (juce::KeyPress::escapeKey));
-    open (window, nullptr);
+    open (makeNoticeBox (title, message).release(), nullptr);
+}
+
+std::unique_ptr<juce::AlertWindow> JuceUserDialogs::makeConfirmationBox (const juce::String& message)
+{
+    auto window = std::make_unique<ProductAlertWindow> (look, "Confirmation", message, MessageBody::Icon::question, owner());
+    window->addProductButton ("YES", 1, juce::KeyPress (juce::KeyPress::returnKey));
+    window->addProductButton ("NO", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+    return window;
 }
 
 void JuceUserDialogs::confirm (const juce::String& message, Confirmed onAnswer)
 {
-    auto* window = new ProductAlertWindow (look, "Confirmation", message, MessageBody::Icon::question, owner());
-    window->addProductButton ("YES", 1, juce::KeyPress (juce::KeyPress::returnKey));
-    window->addProductButton ("NO", 0, juce::KeyPress (juce::KeyPress::escapeKey));
-    open (window, [onAnswer = std::move (onAnswer)] (int result)
+    open (makeConfirmationBox (message).release(), [onAnswer = std::move (onAnswer)] (int result)
           { onAnswer (result == 1); });
 }
 
-void JuceUserDialogs::choose (const juce::String& title, const juce::String& message, const juce::StringArray& buttons, Chosen onChoice)
+std::unique_ptr<juce::AlertWindow> JuceUserDialogs::makeChoiceBox (const juce::String& title, const juce::String& message, const juce::StringArray& buttons)
 {
-    auto* window = new ProductAlertWindow (look, title, message, MessageBody::Icon::warning, owner());
+    auto window = std::make_unique<ProductAlertWindow> (look, title, message, MessageBody::Icon::warning, owner());
 
     // Escape answers "Cancel" where there is one, else the first button,
     // which leaves things as they are.
@@ -155,12 +179,18 @@ void JuceUserDialogs::choose (const juce::String& title, const juce::String& mes
     for (int i = 0; i < buttons.size(); ++i)
         window->addProductButton (buttons[i], i, i == escapeAnswer ? juce::KeyPress (juce::KeyPress::escapeKey) : juce::KeyPress());
 
-    open (window, std::move (onChoice));
+    return window;
 }
 
-void JuceUserDialogs::promptForText (const juce::String& title, const juce::String& message, const juce::String& fieldName, const juce::String& initialText, Typed onTyped)
+void JuceUserDialogs::choose (const juce::String& title, const juce::String& message, const juce::StringArray& buttons, Chosen onChoice)
 {
-    auto* window = new ProductAlertWindow (look, title, message, MessageBody::Icon::none, owner());
+    open (makeChoiceBox (title, message, buttons).release(), std::move (onChoice));
+}
+
+std::unique_ptr<juce::AlertWindow> JuceUserDialogs::makePromptBox (const juce::String& title, const juce::String& message, const juce::String& fieldName, const juce::String& initialText)
+{
+    auto owned = std::make_unique<ProductAlertWindow> (look, title, message, MessageBody::Icon::none, owner());
+    auto* window = owned.get();
     auto& field = window->addField (fieldName);
 
     // The field is the box's only control that takes the keyboard, so it has
@@ -188,6 +218,13 @@ void JuceUserDialogs::promptForText (const juce::String& title, const juce::Stri
 
     // As wide as the box's own fields, once the box has its width.
     field.setSize (window->proportionOfWidth (0.8f), field.getHeight());
+    return owned;
+}
+
+void JuceUserDialogs::promptForText (const juce::String& title, const juce::String& message, const juce::String& fieldName, const juce::String& initialText, Typed onTyped)
+{
+    auto* window = static_cast<ProductAlertWindow*> (makePromptBox (title, message, fieldName, initialText).release());
+    auto& field = *window->getField();
 
     open (window, [safe = juce::Component::SafePointer<ProductAlertWindow> (window), onTyped = std::move (onTyped)] (int result)
           { onTyped (result == 1 && safe != nullptr ? std::optional<juce::String> (safe->getField()->getText()) : std::nullopt); });

@@ -28,6 +28,14 @@ public:
     */
     void setAssociatedComponent (juce::Component* component) { associatedComponent = component; }
 
+    /** The boxes the calls above open, built but not opened: what a screen
+        reader finds in them can be checked without a screen.
+    */
+    std::unique_ptr<juce::AlertWindow> makeNoticeBox (const juce::String& title, const juce::String& message);
+    std::unique_ptr<juce::AlertWindow> makeConfirmationBox (const juce::String& message);
+    std::unique_ptr<juce::AlertWindow> makeChoiceBox (const juce::String& title, const juce::String& message, const juce::StringArray& buttons);
+    std::unique_ptr<juce::AlertWindow> makePromptBox (const juce::String& title, const juce::String& message, const juce::String& fieldName, const juce::String& initialText);
+
 private:
     juce::Component* owner() const;
     void open (juce::Component* window, std::function<void (int)> answered);

@@ -33,6 +33,12 @@ public:
 
     void paint (juce::Graphics&) override;
 
+    /** Read as static text: the message. */
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
+    {
+        return std::make_unique<juce::AccessibilityHandler> (*this, juce::AccessibilityRole::staticText);
+    }
+
     const juce::StringArray& getLines() const noexcept { return lines; }
 
     /** The lines a message is shown in: one per line of the message, a line

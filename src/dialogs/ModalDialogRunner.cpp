@@ -18,6 +18,7 @@ public:
     {
         setLookAndFeel (look.get());
         setUsingNativeTitleBar (false);
+        setTitle (title); // what a screen reader calls the window
         setContentOwned (panel.release(), true);
         setResizable (false, false);
         centreAroundComponent (centreAround, getWidth(), getHeight());

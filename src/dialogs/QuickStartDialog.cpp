@@ -1,5 +1,6 @@
 #include "QuickStartDialog.h"
 
+#include "appearance/Accessible.h"
 #include "appearance/DesignLayout.h"
 #include "appearance/FocusOutlines.h"
 #include "appearance/ResourceLoader.h"
@@ -18,6 +19,9 @@ QuickStartDialog::QuickStartDialog (SettingsSwitches& s, const DesignContext& co
     showAtStartSwitch.setLookAndFeel (&checkboxLook);
     showAtStartSwitch.setToggleState (switches.getSettings().showQuickStartGuide, juce::dontSendNotification);
     FocusOutlines::enable (*this);
+
+    // A screen reader reads the switch by the caption the picture prints for it.
+    Accessible::titleChildren (*this, DesignLayout::QuickStart::children);
 }
 
 QuickStartDialog::~QuickStartDialog()

@@ -1,6 +1,7 @@
 #include "SettingsDialog.h"
 
 #include "ModalDialogRunner.h"
+#include "appearance/Accessible.h"
 #include "appearance/ButtonKeys.h"
 #include "appearance/DesignLayout.h"
 #include "appearance/FocusOutlines.h"
@@ -59,6 +60,9 @@ SettingsDialog::SettingsDialog (SettingsSwitches& s, const juce::String& firmwar
     { DialogWindowRunner::closeDialogHolding (*this, result); };
 
     FocusOutlines::enable (*this);
+
+    // A screen reader reads each control by the caption the picture prints for it.
+    Accessible::titleChildren (*this, DesignLayout::Settings::children);
 }
 
 SettingsDialog::~SettingsDialog()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appearance/Accessible.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -48,6 +50,23 @@ public:
             onCommand();
 
         return true;
+    }
+
+    /** A screen reader's press runs the command, as Return does (the
+        framework's own press is a click the button would not count).
+    */
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
+    {
+        Accessible::Reading reading;
+        reading.role = juce::AccessibilityRole::button;
+        reading.press = [this]
+        {
+            if (isEnabled() && onCommand != nullptr)
+                onCommand();
+        };
+        reading.help = [this]
+        { return getTooltip(); };
+        return Accessible::handlerFor (*this, std::move (reading));
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/Accessible.h"
 #include "appearance/DesignContext.h"
 #include "device/DeviceLink.h"
 
@@ -30,6 +31,9 @@ public:
         {
             state = newState;
             repaint();
+
+            if (auto* handler = getAccessibilityHandler())
+                handler->notifyAccessibilityEvent (juce::AccessibilityEvent::titleChanged);
         }
     }
 
@@ -39,6 +43,13 @@ public:
     juce::String getText() const;
 
     void paint (juce::Graphics& g) override;
+
+    /** Read as static text: "VANDORIUM CONNECTED", ... */
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
+    {
+        return Accessible::readOut (*this, [this]
+                                    { return getText(); });
+    }
 
 private:
     const DesignContext design;

@@ -52,6 +52,11 @@ GlobalViewComponent::GlobalViewComponent (EditorSession& s, const DesignContext&
     panel.addKnob (masterVolumeKnob, *this);
     panel.addKnob (lowNoteKnob, *this);
     panel.addKnob (highNoteKnob, *this);
+
+    // A screen reader reads a note knob's note as the name display shows it ("C1").
+    for (auto* knob : { &lowNoteKnob, &highNoteKnob })
+        knob->textFromValueFunction = [this] (double value)
+        { return noteName ((int) value, &session.getSound().getPreset(), session.getFirmwareVersion()).removeCharacters (" "); };
     setUpReadOut (lowNoteLabel, *this);
     setUpReadOut (highNoteLabel, *this);
 

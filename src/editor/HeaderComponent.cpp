@@ -16,6 +16,30 @@ constexpr int longestName = 13;
 
 // The least horizontal squeeze the framework applies before it cuts a text.
 constexpr float fittingSqueeze = 0.7f;
+
+// What a screen reader calls each button: the word its picture shows, or
+// the command of a logo.
+juce::String accessibleTitleOf (juce::CommandID command)
+{
+    switch (command)
+    {
+        case EditorCommands::savePreset:
+            return "SAVE";
+        case EditorCommands::deletePreset:
+            return "DELETE";
+        case EditorCommands::quickSavePreset:
+            return "QUICK SAVE";
+        case EditorCommands::openLibraryManager:
+            return "LIBRARY MANAGER";
+        case EditorCommands::syncBank:
+            return "Sync";
+        default:
+            break;
+    }
+
+    const auto* entry = EditorCommands::find (command);
+    return entry != nullptr ? juce::String (entry->name) : juce::String();
+}
 } // namespace
 
 HeaderComponent::HeaderComponent (EditorSession& s, const DesignContext& context, VandoriumLookAndFeel& bigKnobLook, juce::ApplicationCommandManager& c)
@@ -81,6 +105,12 @@ HeaderComponent::HeaderComponent (EditorSession& s, const DesignContext& context
 
     presetNameLabel.setText ("NEW PRESET", juce::dontSendNotification);
 
+    // A screen reader reads the header as one group, each control by the
+    // caption the window prints for it.
+    Accessible::makeGroup (*this, "PRESET");
+    Accessible::titleChildren (*this, DesignLayout::Main::children);
+    syncProgressBar.setTitle ("SYNC PROGRESS");
+
     // From now on the header follows the session.
     showConnection (session.isDeviceConnected());
     showSyncState (session.getSyncState());
@@ -109,6 +139,7 @@ void HeaderComponent::setUpCommandButton (CommandButton& button, const juce::Str
     if (imageName.isNotEmpty())
         DesignPicture::attachTo (button, design.picture (imageName));
     button.setTooltip (tooltip);
+    Accessible::describe (button, accessibleTitleOf (command), tooltip);
     // The logos' commands are in the menu too; Tab passes them by.
     button.setWantsKeyboardFocus (imageName.isNotEmpty());
     button.onCommand = [this, command]

@@ -3,6 +3,7 @@
 #include "CommandButton.h"
 #include "ConnectionStatus.h"
 #include "ParameterPanel.h"
+#include "appearance/Accessible.h"
 #include "appearance/DesignPanel.h"
 #include "appearance/VandoriumLookAndFeel.h"
 #include "session/EditorSession.h"
@@ -104,12 +105,31 @@ private:
             juce::Label::focusLost (cause);
             repaint();
         }
+
+        /** Editable text titled "PRESET NAME", with the name (or the value
+            shown in its place) as its value; while it is being edited the
+            field inside is read instead.
+        */
+        std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
+        {
+            Accessible::Reading reading;
+            reading.role = juce::AccessibilityRole::editableText;
+            reading.value = [this]
+            { return getText(); };
+            reading.press = [this]
+            { showEditor(); };
+            reading.help = [this]
+            { return getTooltip(); };
+            reading.state = [this] (juce::AccessibleState state)
+            { return isBeingEdited() ? juce::AccessibleState() : state; };
+            return Accessible::handlerFor (*this, std::move (reading));
+        }
     };
 
     NameDisplay presetNameLabel { "Preset Name", "label text" };
     CommandButton saveButton { "Save Preset" }, deleteButton { "Delete Preset" }, brandLogoButton { "Brax Logo" },
         quickSaveButton { "Quick Save Preset" }, folderButton { "Folder" }, syncButton { "Sync" }, productLogoButton { "Vandorium Logo" };
-    juce::Label stateLabel { "Preset State" };
+    Accessible::ReadOutLabel stateLabel { "Preset State" };
     juce::ProgressBar syncProgressBar;
     ConnectionStatus connectionStatus { design };
     bool connected = false;

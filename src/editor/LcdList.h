@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/Accessible.h"
 #include "appearance/WindowActivation.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -69,6 +70,27 @@ public:
             return true;
 
         return juce::ComboBox::keyPressed (key);
+    }
+
+    /** Read by its title ("SCALE"), with the item it shows as its value
+        ("DORIAN"); the framework's own reading titles it by the item.
+    */
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
+    {
+        Accessible::Reading reading;
+        reading.role = juce::AccessibilityRole::comboBox;
+        reading.value = [this]
+        { return getText(); };
+        reading.press = [this]
+        { showPopup(); };
+        reading.help = [this]
+        { return getTooltip(); };
+        reading.state = [this] (juce::AccessibleState state)
+        {
+            state = state.withExpandable();
+            return isPopupActive() ? state.withExpanded() : state.withCollapsed();
+        };
+        return Accessible::handlerFor (*this, std::move (reading));
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "MainComponent.h"
 #include "ParameterControls.h"
 
+#include "appearance/Accessible.h"
 #include "appearance/ButtonKeys.h"
 #include "appearance/DesignLayout.h"
 #include "appearance/FocusOutlines.h"
@@ -40,6 +41,9 @@ MainComponent::MainComponent (EditorSession& s, const DesignContext& context)
     basicView.setName ("Basic View Panel");
     advancedView.setName ("Advanced View Panel");
     globalView.setName ("Global View Panel");
+    Accessible::makeGroup (basicView, "BASIC VIEW");
+    Accessible::makeGroup (advancedView, "ADVANCED VIEW");
+    Accessible::makeGroup (globalView, "GLOBAL VIEW");
     addAndMakeVisible (basicView);
     addAndMakeVisible (header);
 

@@ -1,6 +1,7 @@
 #include "ParameterPanel.h"
 
 #include "ParameterControls.h"
+#include "appearance/Accessible.h"
 
 ParameterPanel::ParameterPanel (EditorSession& s)
     : session (s)
@@ -34,6 +35,11 @@ const ParameterPanel::Binding& ParameterPanel::bind (juce::Component& control, T
     if (parameter == nullptr)
         parameter = &ParameterTable::parameters().front();
 
+    // A screen reader reads the caption the window prints for the control,
+    // then what the control is ("Volume Waveform Scan Amount").
+    const auto caption = DesignLayout::captionOf (control.getName());
+    Accessible::describe (control, caption.isNotEmpty() ? caption : control.getName().toUpperCase(), control.getName());
+
     bindings.push_back ({ &control, parameter, ParameterTable::indexOf (*parameter), tooltip == Tooltip::value, texts });
     return bindings.back();
 }
@@ -48,6 +54,11 @@ void ParameterPanel::addKnob (juce::Slider& knob, juce::Component& parent, Toolt
 
     if (parameter.returnValue.has_value())
         knob.setDoubleClickReturnValue (true, *parameter.returnValue);
+
+    // Its value as the name display words it ("79.53 %"): what a screen
+    // reader reads (the knob shows no text box).
+    knob.textFromValueFunction = [&parameter] (double value)
+    { return ParameterTable::displayText (parameter, (int) value).value_or (juce::String ((int) value)); };
 
     showValue (binding, parameter.defaultValue);
 }

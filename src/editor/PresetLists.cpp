@@ -100,6 +100,11 @@ juce::String PresetListBoxModel::rowText (int row) const
     return presetNumberText (index, count) + " " + library->presets[(size_t) index].name;
 }
 
+juce::String PresetListBoxModel::getNameForRow (int row)
+{
+    return rowText (row);
+}
+
 void PresetListBoxModel::paintListBoxItem (int row, juce::Graphics& g, int, int height, bool selected)
 {
     // The list and its library can be briefly out of step.
@@ -183,6 +188,7 @@ void BXListBox::setNote (const juce::String& headline, const juce::String& line)
     const auto hadBottomNote = ! getBottomNoteArea().isEmpty();
     noteHeadline = headline;
     noteLine = line;
+    setHelpText (getNoteText()); // what a screen reader reads as the list's hint
 
     if (hadBottomNote != ! getBottomNoteArea().isEmpty())
         resized();

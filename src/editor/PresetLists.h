@@ -29,6 +29,8 @@ public:
 
     int getNumRows() override;
     void paintListBoxItem (int row, juce::Graphics&, int width, int height, bool selected) override;
+    /** What a screen reader reads for a row: its text as shown. */
+    juce::String getNameForRow (int row) override;
     void selectedRowsChanged (int lastRowSelected) override;
     void listBoxItemClicked (int row, const juce::MouseEvent&) override;
     juce::var getDragSourceDescription (const juce::SparseSet<int>& selectedRows) override;

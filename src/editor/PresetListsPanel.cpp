@@ -1,5 +1,6 @@
 #include "PresetListsPanel.h"
 
+#include "appearance/Accessible.h"
 #include "appearance/DesignLayout.h"
 #include "appearance/ProductPalette.h"
 #include "model/BankDump.h"
@@ -52,6 +53,10 @@ PresetListsPanel::PresetListsPanel (EditorSession& s, const DesignContext& conte
     // Tab goes from the library's presets to the instrument's.
     libraryList.setExplicitFocusOrder (1);
     deviceList.setExplicitFocusOrder (2);
+
+    // A screen reader reads the two lists as one group, in the same order.
+    Accessible::makeGroup (*this, "PRESET LISTS");
+    Accessible::describeList (libraryList, DesignLayout::captionOf (libraryList.getName()), libraryList.getTooltip());
 }
 
 PresetListsPanel::~PresetListsPanel()
@@ -203,6 +208,7 @@ void PresetListsPanel::showBankOrigin()
 
     deviceList.setTooltip (unknown ? "The editor has not read the Vandorium's presets yet: press Sync"
                                    : "The Vandorium's " + juce::String (BankDump::numSlots) + " presets: click one to select it on the instrument, drag it onto the library list to save it there");
+    Accessible::describeList (deviceList, DesignLayout::captionOf (deviceList.getName()), deviceList.getTooltip());
 }
 
 void PresetListsPanel::libraryRowsChanged (int rowToSelect)

@@ -25,6 +25,12 @@ public:
 
     void resized() override;
 
+    /** A screen reader reads the lists as one group. */
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
+    {
+        return std::make_unique<juce::AccessibilityHandler> (*this, juce::AccessibilityRole::group);
+    }
+
     BXListBox& getLibraryList() noexcept { return libraryList; }
     BXListBox& getDeviceList() noexcept { return deviceList; }
 

@@ -14,6 +14,10 @@ StatusLine::StatusLine (const DesignContext& context)
 
 void StatusLine::show (const juce::String& newText, double newProgress)
 {
+    // A screen reader says a new word as it comes.
+    if (newText.isNotEmpty() && newText != text)
+        juce::AccessibilityHandler::postAnnouncement (newText, juce::AccessibilityHandler::AnnouncementPriority::medium);
+
     text = newText;
     progress = newProgress;
 

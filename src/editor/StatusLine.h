@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/Accessible.h"
 #include "appearance/DesignContext.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -26,6 +27,13 @@ public:
     void timerCallback() override;
 
     void paint (juce::Graphics&) override;
+
+    /** Read as static text: the word it shows. */
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
+    {
+        return Accessible::readOut (*this, [this]
+                                    { return text; });
+    }
 
     static constexpr int showMs = 4000;
     static constexpr int fadeMs = 500;

@@ -1,5 +1,7 @@
 #include "ViewSwitch.h"
 
+#include "appearance/Accessible.h"
+
 namespace
 {
 // Each switch's name, its tooltip and the window's picture with its view.
@@ -24,6 +26,7 @@ ViewSwitch::ViewSwitch (const DesignContext& context, std::array<juce::Component
     {
         auto& button = *(switches[i] = std::make_unique<juce::ToggleButton> (facts[i].switchName));
         button.setTooltip (facts[i].tooltip);
+        Accessible::describe (button, DesignLayout::captionOf (facts[i].switchName), facts[i].tooltip);
         button.setButtonText ({});
         button.setRadioGroupId (1);
         button.addListener (this);

@@ -34,6 +34,11 @@ void LibraryManagerButtons::add (const char* name, const char* captionName, cons
     c->caption.setJustificationType (juce::Justification::centred);
     c->caption.setColour (juce::Label::textColourId, juce::Colours::white);
     c->caption.setInterceptsMouseClicks (false, false);
+
+    // A screen reader reads the button by its caption; the caption itself is
+    // not read a second time.
+    c->button.setTitle (juce::String (captionText).trim());
+    c->caption.setAccessible (false);
     commands.push_back (std::move (c));
 }
 

@@ -3,6 +3,7 @@
 #include "LibraryManagerDialog.h"
 #include "PresetSearch.h"
 
+#include "appearance/Accessible.h"
 #include "appearance/DesignLayout.h"
 #include "appearance/FocusOutlines.h"
 #include "appearance/ResourceLoader.h"
@@ -75,8 +76,13 @@ LibraryManagerComponent::LibraryManagerComponent (EditorSession& s, const Design
     opening = false;
     FocusOutlines::enable (*this);
 
-    // Tab goes round the manager's own controls.
+    // Tab goes round the manager's own controls; a screen reader reads them
+    // in the same order, each by the caption the window prints for it.
     setFocusContainerType (FocusContainerType::keyboardFocusContainer);
+    setTitle ("LIBRARY MANAGER");
+    Accessible::describeList (librariesList, "LIBRARIES", "Every library: select one to see its presets");
+    Accessible::describeList (presetsList, "PRESETS", "The presets of the selected library");
+    Accessible::describe (findField, "FIND PRESET", findField.getTooltip());
     juce::Desktop::getInstance().addFocusChangeListener (this);
 }
 

@@ -13,6 +13,7 @@ LibraryManagerDialog::LibraryManagerDialog (EditorSession& session, juce::Compon
 {
     // Not always on top: the confirmations and prompts it opens must show above it.
     setUsingNativeTitleBar (false);
+    setTitle (getName()); // what a screen reader calls the window
     setLookAndFeel (&look);
     setContentNonOwned (&manager, true);
     // Taller, its lists show more rows; its width stays the design's.

@@ -25,6 +25,15 @@ juce::String LibraryListBoxModel::rowText (int row) const
     return (isUnreadable != nullptr && isUnreadable (row) ? "!" : " ") + name;
 }
 
+juce::String LibraryListBoxModel::getNameForRow (int row)
+{
+    if (libraries == nullptr || row < 0 || row >= (int) libraries->size())
+        return {};
+
+    const auto text = rowText (row);
+    return text.startsWithChar ('!') ? text.substring (1) + " (CANNOT BE READ)" : text.trim();
+}
+
 void LibraryListBoxModel::paintListBoxItem (int row, juce::Graphics& g, int, int height, bool selected)
 {
     if (libraries == nullptr || row < 0 || row >= (int) libraries->size())

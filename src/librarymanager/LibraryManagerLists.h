@@ -28,6 +28,11 @@ public:
 
     juce::String rowText (int row) const;
 
+    /** What a screen reader reads for a row: the library's name as shown,
+        with what the "!" of an unreadable one means.
+    */
+    juce::String getNameForRow (int row) override;
+
     /** Tells which rows hold a library whose file could not be read: they
         are marked "!" and drawn faded.
     */
