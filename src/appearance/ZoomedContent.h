@@ -21,6 +21,9 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    /** Passed by: a screen reader reads the panel's controls as the window's. */
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override { return createIgnoredAccessibilityHandler (*this); }
+
 private:
     juce::Component& panel;
     const juce::Point<int> designSize;
