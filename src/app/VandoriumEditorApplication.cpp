@@ -161,6 +161,7 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
     { closeButtonPressed(); };
     setContentNonOwned (zoomedContent.get(), true);
     setUsingNativeTitleBar (true);
+    setTitle (BuildInfo::productName); // what a screen reader names the window
 
     // Here the native title bar and frame lie outside the window's bounds,
     // so the window is the content plus the menu bar: the whole design shows.
