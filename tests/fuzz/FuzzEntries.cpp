@@ -365,6 +365,7 @@ std::vector<std::string> seedsFor (const std::string& name)
         EditorSettings settings;
         settings.libraryFolder = "/home/user/Documents/Vandorium Editor/";
         settings.currentLibraryName = "Drums & <Bass>";
+        settings.zoomPercent = 150;
         return { settings.toFileText().toStdString() };
     }
 
