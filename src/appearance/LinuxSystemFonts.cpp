@@ -4,14 +4,27 @@
 
 bool SystemFonts::hasFamily (const char* family)
 {
-    // The desktop's own font index answers from its caches.
-    auto* pattern = FcPatternBuild (nullptr, FC_FAMILY, FcTypeString, family, (char*) nullptr);
-    auto* properties = FcObjectSetBuild (FC_FAMILY, (char*) nullptr);
-    auto* found = pattern != nullptr && properties != nullptr ? FcFontList (nullptr, pattern, properties) : nullptr;
-    const auto has = found != nullptr && found->nfont > 0;
+    // The desktop's own font index answers from its caches. A configuration
+    // of our own, freed after: the library's shared one is never freed.
+    auto* config = FcInitLoadConfigAndFonts();
 
-    if (found != nullptr)
-        FcFontSetDestroy (found);
+    if (config == nullptr)
+        return false;
+
+    auto* pattern = FcPatternCreate();
+    auto* properties = FcObjectSetCreate();
+    bool has = false;
+
+    if (pattern != nullptr && properties != nullptr
+        && FcPatternAddString (pattern, FC_FAMILY, reinterpret_cast<const FcChar8*> (family))
+        && FcObjectSetAdd (properties, FC_FAMILY))
+    {
+        if (auto* found = FcFontList (config, pattern, properties))
+        {
+            has = found->nfont > 0;
+            FcFontSetDestroy (found);
+        }
+    }
 
     if (properties != nullptr)
         FcObjectSetDestroy (properties);
@@ -19,5 +32,6 @@ bool SystemFonts::hasFamily (const char* family)
     if (pattern != nullptr)
         FcPatternDestroy (pattern);
 
+    FcConfigDestroy (config);
     return has;
 }

@@ -3,6 +3,7 @@
 //   vandorium-manual-shots OUTPUT_FOLDER
 
 #include "appearance/MenuBarLook.h"
+#include "appearance/ResourceLoader.h"
 #include "device/SimulatedInstrument.h"
 #include "device/VirtualMidiBackend.h"
 #include "dialogs/QuickStartDialog.h"
@@ -208,5 +209,8 @@ int main (int argc, char* argv[])
 
     ports.closeDevicePorts();
     scratch.deleteRecursively();
+
+    // As the editor does when it closes: the faces go before the framework.
+    ResourceLoader::getInstance().releaseTypefaces();
     return failures == 0 ? 0 : 1;
 }
