@@ -8,6 +8,7 @@
 #include "x11/XWindows.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -283,6 +284,32 @@ double median (std::vector<double> values)
     std::sort (values.begin(), values.end());
     return values.empty() ? -1 : values[values.size() / 2];
 }
+/** Starts two targets in turn, prints each one's first complete paint and
+    resident memory, and gives the two median paints.
+*/
+std::array<double, 2> comparePaints (Display* display, int runs, const std::array<Target, 2>& targets)
+{
+    std::array<double, 2> painted {};
+
+    for (size_t which = 0; which < targets.size(); ++which)
+    {
+        const auto& target = targets[which];
+        std::vector<double> times, rss;
+        measureOnce (display, target); // warms the file cache
+
+        for (int i = 0; i < runs; ++i)
+        {
+            const auto run = measureOnce (display, target);
+            times.push_back (run.paintedMs);
+            rss.push_back ((double) run.rssKiB / 1024.0);
+        }
+
+        painted[which] = median (times);
+        std::printf ("  %-18s first complete paint %7.1f ms (%6.1f)   resident 1.5 s later %5.1f MB\n", target.label.c_str(), median (times), *std::min_element (times.begin(), times.end()), median (rss));
+    }
+
+    return painted;
+}
 } // namespace
 
 int main (int argc, char* argv[])
@@ -340,24 +367,8 @@ int main (int argc, char* argv[])
     {
         const auto one = makeHome (argv[1], false);
         const auto crowded = makeHome (argv[1], true);
-        const Target editorOne { "one library", argv[1], "Vandorium Editor", {}, {}, one };
-        const Target editorCrowded { "2,000 files", argv[1], "Vandorium Editor", {}, {}, crowded };
-        double painted[2] {};
-        int which = 0;
         std::printf ("Start-up against the library folder's size, %d runs each, median (fastest)\n", runs);
-
-        for (const auto* target : { &editorOne, &editorCrowded })
-        {
-            std::vector<double> times;
-            measureOnce (display, *target);
-
-            for (int i = 0; i < runs; ++i)
-                times.push_back (measureOnce (display, *target).paintedMs);
-
-            painted[which++] = median (times);
-            std::printf ("  %-18s first complete paint %7.1f ms (%6.1f)\n", target->label.c_str(), median (times), *std::min_element (times.begin(), times.end()));
-        }
-
+        const auto painted = comparePaints (display, runs, { Target { "one library", argv[1], "Vandorium Editor", {}, {}, one }, Target { "2,000 files", argv[1], "Vandorium Editor", {}, {}, crowded } });
         std::printf ("  ratio 2,000 files / one library: %.2fx (target 1.2x)\n", painted[1] / painted[0]);
         std::filesystem::remove_all (one);
         std::filesystem::remove_all (crowded);
@@ -367,28 +378,8 @@ int main (int argc, char* argv[])
     {
         const auto at100 = makeHome (argv[1], false, 100);
         const auto at200 = makeHome (argv[1], false, 200);
-        const Target zoom100 { "zoom 100 %", argv[1], "Vandorium Editor", {}, {}, at100 };
-        const Target zoom200 { "zoom 200 %", argv[1], "Vandorium Editor", {}, {}, at200 };
-        double painted[2] {};
-        int which = 0;
         std::printf ("Start-up at zoom 100 %% and 200 %%, %d runs each, median (fastest)\n", runs);
-
-        for (const auto* target : { &zoom100, &zoom200 })
-        {
-            std::vector<double> times, rss;
-            measureOnce (display, *target);
-
-            for (int i = 0; i < runs; ++i)
-            {
-                const auto run = measureOnce (display, *target);
-                times.push_back (run.paintedMs);
-                rss.push_back ((double) run.rssKiB / 1024.0);
-            }
-
-            painted[which++] = median (times);
-            std::printf ("  %-18s first complete paint %7.1f ms (%6.1f)   resident 1.5 s later %5.1f MB\n", target->label.c_str(), median (times), *std::min_element (times.begin(), times.end()), median (rss));
-        }
-
+        const auto painted = comparePaints (display, runs, { Target { "zoom 100 %", argv[1], "Vandorium Editor", {}, {}, at100 }, Target { "zoom 200 %", argv[1], "Vandorium Editor", {}, {}, at200 } });
         std::printf ("  ratio 200 %% / 100 %%: %.2fx (target 1.3x)\n", painted[1] / painted[0]);
         std::filesystem::remove_all (at100);
         std::filesystem::remove_all (at200);

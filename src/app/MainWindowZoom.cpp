@@ -3,6 +3,7 @@
 
 #include "VandoriumEditorApplication.h"
 
+#include "appearance/ResourceLoader.h"
 #include "appearance/UiScale.h"
 
 namespace
@@ -24,7 +25,7 @@ int menuBarHeightAt (float zoom)
 
 float VandoriumEditorApplication::MainWindow::startZoom (const EditorSettings& settings)
 {
-    return WindowZoom::startZoom (settings.zoomPercent, WindowZoom::mainDisplayArea(), WindowZoom::mainDisplayScale());
+    return WindowZoom::startZoom (settings.zoomPercent, WindowZoom::mainDisplayArea(), ResourceLoader::mainDisplayScale());
 }
 
 WindowZoom::Range VandoriumEditorApplication::MainWindow::zoomRange() const
@@ -34,7 +35,7 @@ WindowZoom::Range VandoriumEditorApplication::MainWindow::zoomRange() const
     if (const auto* display = isOnDesktop() ? displays.getDisplayForRect (getScreenBounds()) : displays.getPrimaryDisplay())
         return WindowZoom::rangeFor (display->userArea, display->scale);
 
-    return WindowZoom::rangeFor (WindowZoom::mainDisplayArea(), WindowZoom::mainDisplayScale());
+    return WindowZoom::rangeFor (WindowZoom::mainDisplayArea(), ResourceLoader::mainDisplayScale());
 }
 
 void VandoriumEditorApplication::MainWindow::setZoom (float requested)
@@ -44,12 +45,7 @@ void VandoriumEditorApplication::MainWindow::setZoom (float requested)
     if (isFullScreen())
         setFullScreen (false);
 
-    {
-        const juce::ScopedValueSetter<bool> byCommand (zoomingByCommand, true);
-        zoom = newZoom;
-        const auto size = contentSizeAt (zoom);
-        setContentComponentSize (size.x, size.y);
-    }
+    sizeForZoom (newZoom);
 
     // The window stays where it was, as far as the display lets it.
     if (isOnDesktop())
@@ -61,6 +57,14 @@ void VandoriumEditorApplication::MainWindow::setZoom (float requested)
     }
 
     rememberZoom (newZoom);
+}
+
+void VandoriumEditorApplication::MainWindow::sizeForZoom (float newZoom)
+{
+    const juce::ScopedValueSetter<bool> byCommand (zoomingByCommand, true);
+    zoom = newZoom;
+    const auto size = contentSizeAt (zoom);
+    setContentComponentSize (size.x, size.y);
 }
 
 void VandoriumEditorApplication::MainWindow::rememberZoom (float chosen)
@@ -122,14 +126,7 @@ void VandoriumEditorApplication::MainWindow::timerCallback()
     const auto settled = zoomRange().clamp (zoomedContent->getZoom());
 
     if (! isFullScreen() && ! isMinimised() && ! fillsItsDisplay())
-    {
-        const juce::ScopedValueSetter<bool> byCommand (zoomingByCommand, true);
-        zoom = settled;
-        const auto size = contentSizeAt (zoom);
-
-        if (std::abs (zoomedContent->getWidth() - size.x) > 1 || std::abs (zoomedContent->getHeight() - size.y) > 1)
-            setContentComponentSize (size.x, size.y);
-    }
+        sizeForZoom (settled);
 
     rememberZoom (settled);
 }

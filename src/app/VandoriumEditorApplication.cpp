@@ -198,12 +198,7 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
     setResizable (true, false);
     const auto smallest = zoomRange().smallest;
     setResizeLimits (juce::roundToInt ((float) WindowZoom::designWidth * smallest), juce::roundToInt ((float) WindowZoom::designHeight * smallest), 1 << 15, 1 << 15);
-    zoom = startZoom (services.settings);
-    WindowZoom::setCurrent (zoom);
-    {
-        const juce::ScopedValueSetter<bool> byCommand (zoomingByCommand, true);
-        setContentComponentSize (juce::roundToInt ((float) WindowZoom::designWidth * zoom), juce::roundToInt ((float) (WindowZoom::designHeight - ::menuBarHeight) * zoom));
-    }
+    sizeForZoom (startZoom (services.settings));
 
     centreWithSize (getWidth(), getHeight());
     addToDesktop();
@@ -213,7 +208,7 @@ VandoriumEditorApplication::MainWindow::MainWindow (EditorSession::Services serv
     // frame, so that nothing of theirs holds it up; a window the desktop never
     // asks to paint starts them a little later.
     juce::Timer::callAfterDelay (startUpAtTheLatestMs, guard ([this]
-                                                             { startUp(); }));
+                                                              { startUp(); }));
 }
 
 void VandoriumEditorApplication::MainWindow::startUp()

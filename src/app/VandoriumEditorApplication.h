@@ -91,6 +91,7 @@ public:
         // settles to the design's proportions once it ends.
         WindowZoom::Range zoomRange() const;
         void zoomChanged (float newZoom);
+        void sizeForZoom (float newZoom);
         void rememberZoom (float chosen);
         bool fillsItsDisplay() const;
         void timerCallback() override;

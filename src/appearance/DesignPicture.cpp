@@ -53,14 +53,6 @@ const juce::Image& DesignPicture::imageFor (float pixelsPerDesignPixel)
     return image;
 }
 
-const juce::Image& DesignPicture::getImage()
-{
-    if (! image.isValid() && loader != nullptr)
-        image = loader->getPicture (name, density = std::max (density, 1));
-
-    return image;
-}
-
 void DesignPicture::draw (juce::Graphics& g, juce::Rectangle<float> area, juce::Rectangle<float> designPart)
 {
     if (designPart.isEmpty() || area.isEmpty())

@@ -33,9 +33,6 @@ public:
     /** Draws the whole picture into an area. */
     void draw (juce::Graphics& g, juce::Rectangle<float> area) { draw (g, area, { 0.0f, 0.0f, (float) getDesignSize().x, (float) getDesignSize().y }); }
 
-    /** The picture at the density drawn last (or the design density before). */
-    const juce::Image& getImage();
-
     /** The density of the last drawing, 0 before any. */
     int getDrawnDensity() const noexcept { return density; }
 

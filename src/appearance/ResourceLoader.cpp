@@ -129,11 +129,6 @@ juce::Image ResourceLoader::decoded (const juce::File& file)
     return juce::ImageCache::getFromFile (file);
 }
 
-void ResourceLoader::preloadImages (const juce::StringArray& names, const juce::String&)
-{
-    preloadPictures (names, (float) displayScale());
-}
-
 void ResourceLoader::preloadPictures (const juce::StringArray& names, float pixelsPerDesignPixel)
 {
     std::vector<std::pair<juce::String, float>> pictures;

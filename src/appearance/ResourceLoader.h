@@ -39,13 +39,10 @@ public:
     juce::Image getResourceImage (const juce::String& name, const juce::String& extension);
 
     /** Starts decoding pictures on worker threads while the caller goes on
-        (the window's first frame needs them), at the density the main
-        display needs; getResourceImage or getPicture of one of them then
-        waits for it instead of decoding it again.
+        (the window's first frame needs them), at the density a pixel scale
+        needs; getResourceImage or getPicture of one of them then waits for
+        it instead of decoding it again.
     */
-    void preloadImages (const juce::StringArray& names, const juce::String& extension);
-
-    /** The same at the density a pixel scale needs. */
     void preloadPictures (const juce::StringArray& names, float pixelsPerDesignPixel);
 
     /** The same for pictures of several densities, decoded in the order given. */

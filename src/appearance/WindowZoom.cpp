@@ -85,14 +85,6 @@ juce::Rectangle<int> mainDisplayArea()
     return { designWidth + frameAllowance.x, designHeight + frameAllowance.y };
 }
 
-double mainDisplayScale()
-{
-    if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
-        return display->scale;
-
-    return 1.0;
-}
-
 float ofDialogs()
 {
     return forDialogs (current(), mainDisplayArea().getHeight(), tallestDialogHeight);

@@ -80,9 +80,6 @@ void setCurrent (float zoom) noexcept;
 */
 float ofDialogs();
 
-/** The main display's usable area and scale (the design size at scale 1
-    without a display).
-*/
+/** The main display's usable area (room for the design size without a display). */
 juce::Rectangle<int> mainDisplayArea();
-double mainDisplayScale();
 } // namespace WindowZoom

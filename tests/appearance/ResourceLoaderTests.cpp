@@ -1,7 +1,7 @@
 #include "appearance/DesignPicture.h"
 #include "appearance/ResourceLoader.h"
-#include "support/TempFolder.h"
 #include "support/BuiltFiles.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ TEST (ResourceLoader, PreloadedPicturesAndTypefacesAreReadOnceInTheBackground)
     ASSERT_TRUE (builtFile (VANDORIUM_BUILT_RESOURCES).getChildFile ("LCDFont.ttf").copyFileTo (rig.temp.resources().getChildFile ("LCDFont.ttf")));
 
     rig.loader.preloadTypefaces ({ "LCDFont" });
-    rig.loader.preloadImages ({ "Early", "Missing" }, "png");
+    rig.loader.preloadPictures ({ "Early", "Missing" }, 1.0f);
     rig.loader.waitForTypefaces();
     rig.loader.waitForImages();
 
@@ -117,8 +117,15 @@ TEST (ResourceLoader, TakesTheSmallestDensityWithThePixelsADrawingNeeds)
         float pixels;
         int density;
     } cases[] = {
-        { "All", 1.0f, 1 }, { "All", 1.25f, 2 }, { "All", 2.0f, 2 }, { "All", 2.5f, 3 }, { "All", 4.0f, 3 }, { "All", 0.5f, 1 },
-        { "Gap", 1.5f, 3 }, { "Plain", 3.0f, 1 }, { "Missing", 2.0f, 1 },
+        { "All", 1.0f, 1 },
+        { "All", 1.25f, 2 },
+        { "All", 2.0f, 2 },
+        { "All", 2.5f, 3 },
+        { "All", 4.0f, 3 },
+        { "All", 0.5f, 1 },
+        { "Gap", 1.5f, 3 },
+        { "Plain", 3.0f, 1 },
+        { "Missing", 2.0f, 1 },
     };
 
     for (const auto& c : cases)
